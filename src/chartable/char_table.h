@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "codepage/code_page.h"
+#include "codepage/text.h"
+
+namespace glyphora {
+
+// The reference texts of one code.
+struct CharRow {
+    Text Simb;    // the character, or the mnemonic of a control code
+    Text Title;   // the name line
+    Text Family;  // standard ASCII or national extension
+    Text Class;   // the class of the code within its family
+    Text Note;    // an explanatory note; empty for the printable codes
+};
+
+// One row for every code, indexed by code.
+using CharTable = std::array<CharRow, 256>;
+
+// The rows of every code; the characters of codes 128 to 255 come from `page`.
+CharTable BuildCharTable(const CodePage& page);
+
+// "Code 65 = Simb A": the row's text in the list of codes.
+Text ListCaption(const CharTable& table, Code code);
+
+// The three lines of the description panel (name; family and class; note), CR LF between.
+Text DescriptionText(const CharTable& table, Code code);
+
+}  // namespace glyphora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "codepage/text.h"
+
+namespace glyphora {
+
+// A single-byte code page: every code 0 to 255 has exactly one character and every
+// character of the page has exactly one code. Codes 0 to 127 are ASCII.
+class CodePage {
+  public:
+    // The page named `name` (an iconv name such as "windows-1251"), or nothing when the
+    // C library cannot convert it. Positions the page leaves undefined map to the Unicode
+    // character of the same number.
+    static std::optional<CodePage> Load(std::string_view name);
+
+    const std::string& Name() const { return name_; }
+
+    // The character of `code`.
+    char16_t Chr(Code code) const { return toChar_[code]; }
+
+    // The code of `ch`; 63 ("?") for a character the page cannot represent.
+    Code Asc(char32_t ch) const { return ch < fromChar_->size() ? (*fromChar_)[ch] : kUnknown; }
+
+    // The code of the first character of `text`, which must not be empty.
+    Code Asc(TextView text) const;
+
+  private:
+    static constexpr Code kUnknown = '?';
+
+    CodePage() = default;
+
+    std::string name_;
+    std::array<char16_t, 256> toChar_{};
+    // Indexed by BMP code point; shared because copies of a page are common in tests.
+    std::shared_ptr<const std::array<Code, 0x10000>> fromChar_;
+};
+
+}  // namespace glyphora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace glyphora {
+
+// The names of every code page the program can use.
+std::span<const std::string_view> SupportedCodePages();
+
+// The code page for non-Unicode text that desktop systems choose for a locale name such as
+// "ru_RU.UTF-8": picked by its language, windows-1252 when the language has no
+// single-byte page of its own.
+std::string_view CodePageForLocale(std::string_view locale);
+
+// The locale name of the user's character settings: LC_ALL, else LC_CTYPE, else LANG.
+// Only the names are read; the locale need not be installed.
+std::string_view UserLocaleName();
+
+}  // namespace glyphora

@@ -1,0 +1,102 @@
+#include "convert/decode_codes.h"
+
+#include <algorithm>
+
+#include "convert/filter_chars.h"
+#include "convert/plain_number.h"
+
+namespace glyphora {
+namespace {
+
+constexpr Code kMaxCode = 255;
+constexpr TextView kChrOpen = u"chr(";
+
+// Only ASCII letters matter below: every character that survives the filters is ASCII, and
+// no other character lower-cases to one of them.
+Text LowerAscii(TextView text) {
+    Text lower(text);
+    for (char16_t& c : lower) {
+        if (c >= u'A' && c <= u'Z') {
+            c = static_cast<char16_t>(c - u'A' + u'a');
+        }
+    }
+    return lower;
+}
+
+Text WithMode0(const CodePage& page, TextView set) {
+    Text filter(1, page.Chr(0));
+    filter.append(set);
+    return filter;
+}
+
+// The value of leading decimal digits, saturating at 255 however many there are.
+Code SaturatedDigits(TextView digits) {
+    unsigned value = 0;
+    for (const char16_t c : digits) {
+        if (c < u'0' || c > u'9') {
+            break;
+        }
+        value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
+    }
+    return static_cast<Code>(std::min<unsigned>(value, kMaxCode));
+}
+
+// A piece of a Chr list: its leading integer (an optional "-" and digits) clamped to
+// 0..255; a negative number or a piece without one gives 0.
+Code ChrPieceCode(TextView piece) {
+    return piece.front() == u'-' ? Code{0} : SaturatedDigits(piece);
+}
+
+// Cuts the kept characters of `s` at every `separator` and appends the code of each
+// non-empty piece.
+template <typename PieceCode>
+void AppendPieces(TextView s, TextView set, TextView separator, PieceCode pieceCode,
+                  const CodePage& page, Text& symbols) {
+    const Text kept = FilterChars(s, WithMode0(page, set), page);
+    const TextView f = kept;
+    std::size_t start = 0;
+    while (start <= f.size()) {
+        const std::size_t next = std::min(f.find(separator, start), f.size());
+        const TextView piece = f.substr(start, next - start);
+        if (!piece.empty()) {
+            symbols.push_back(page.Chr(pieceCode(piece)));
+        }
+        start = next + separator.size();
+    }
+}
+
+}  // namespace
+
+DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSeparator) {
+    const Text lower = LowerAscii(text);
+    const TextView s = TrimBlanks(lower);
+    DecodeResult result;
+    if (s.empty()) {
+        return result;
+    }
+
+    if (const auto rounded = RoundedPlainNumber(s, decimalSeparator)) {
+        std::int64_t n = *rounded;
+        if (n < 0) {
+            n = -n;
+            Text digits;
+            AppendDecimal(digits, static_cast<std::uint64_t>(n));
+            result.corrected = std::move(digits);
+        }
+        if (n > kMaxCode) {
+            n = kMaxCode;
+            result.corrected = u"255";
+        }
+        result.symbols.push_back(page.Chr(static_cast<Code>(n)));
+        return result;
+    }
+
+    if (s.size() > kChrOpen.size() && s.starts_with(kChrOpen) && s.ends_with(u')')) {
+        AppendPieces(s, u"1234567890chr(-", kChrOpen, ChrPieceCode, page, result.symbols);
+    } else {
+        AppendPieces(s, u"1234567890 ", u" ", SaturatedDigits, page, result.symbols);
+    }
+    return result;
+}
+
+}  // namespace glyphora

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "codepage/code_page.h"
+#include "codepage/text.h"
+
+namespace glyphora {
+
+// The codes of the characters of `text`: "72 105", or with `prefix` "Chr(72) & Chr(105)".
+Text EncodeSymbols(TextView text, bool prefix, const CodePage& page);
+
+}  // namespace glyphora

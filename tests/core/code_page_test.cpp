@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "codepage/code_page.h"
+#include "codepage/locale_code_page.h"
+#include "test_support.h"
+
+namespace glyphora {
+namespace {
+
+class EveryCodePage : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(EveryCodePage, EveryCodeHasItsOwnCharacterAndBack) {
+    const CodePage page = Page(GetParam());
+    std::set<char16_t> seen;
+    for (int i = 0; i < 256; ++i) {
+        const auto code = static_cast<Code>(i);
+        const char16_t ch = page.Chr(code);
+        if (i < 128) {
+            EXPECT_EQ(ch, i) << "ASCII code " << i;
+        }
+        EXPECT_TRUE(seen.insert(ch).second) << "code " << i << " repeats a character";
+        EXPECT_EQ(page.Asc(ch), code) << "code " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Supported, EveryCodePage, testing::ValuesIn(SupportedCodePages()));
+
+struct KnownChar {
+    std::string_view page;
+    Code code;
+    char16_t ch;
+};
+
+class KnownChars : public testing::TestWithParam<KnownChar> {};
+
+TEST_P(KnownChars, MatchThePagesOwnTable) {
+    const auto& [pageName, code, ch] = GetParam();
+    const CodePage page = Page(pageName);
+    EXPECT_EQ(page.Chr(code), ch);
+    EXPECT_EQ(page.Asc(ch), code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, KnownChars,
+    testing::Values(
+        KnownChar{"windows-1252", 0x80, u'\u20AC'}, KnownChar{"windows-1252", 0xFF, u'\u00FF'},
+        // Undefined positions stand for the Unicode character of their number.
+        KnownChar{"windows-1252", 0x81, u'\u0081'}, KnownChar{"windows-1252", 0x9D, u'\u009D'},
+        KnownChar{"windows-1251", 0xC0, u'\u0410'}, KnownChar{"windows-1251", 0xFF, u'\u044F'},
+        KnownChar{"windows-1251", 0x98, u'\u0098'}, KnownChar{"windows-1250", 0xB9, u'\u0105'},
+        KnownChar{"windows-1253", 0xC1, u'\u0391'}, KnownChar{"windows-1253", 0xAA, u'\u00AA'},
+        KnownChar{"windows-1254", 0xF0, u'\u011F'}, KnownChar{"windows-1255", 0xE0, u'\u05D0'},
+        KnownChar{"windows-1256", 0xC7, u'\u0627'}, KnownChar{"windows-1257", 0xE0, u'\u0105'},
+        KnownChar{"windows-1258", 0xCC, u'\u0300'}, KnownChar{"windows-874", 0xA1, u'\u0E01'}));
+
+TEST(Asc, CharactersOutsideThePageAreQuestionMarks) {
+    const CodePage latin = Page("windows-1252");
+    EXPECT_EQ(latin.Asc(U'\u0416'), '?');  // Cyrillic Zhe
+    EXPECT_EQ(latin.Asc(U'\U0001F600'), '?');
+    EXPECT_EQ(latin.Asc(u"\U0001F600x"), '?');  // a surrogate pair is one character
+    EXPECT_EQ(latin.Asc(Text(1, u'\xD800')), '?');
+    EXPECT_EQ(latin.Asc(u"Hi"), 'H');
+    EXPECT_EQ(Page("windows-1251").Asc(U'\u0416'), 0xC6);
+}
+
+TEST(CodePageLoad, UnknownNameGivesNothing) {
+    EXPECT_FALSE(CodePage::Load("no-such-page").has_value());
+}
+
+struct LocalePage {
+    std::string_view locale;
+    std::string_view page;
+};
+
+class LocaleChoosesPage : public testing::TestWithParam<LocalePage> {};
+
+TEST_P(LocaleChoosesPage, ByLanguage) {
+    EXPECT_EQ(CodePageForLocale(GetParam().locale), GetParam().page) << GetParam().locale;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleChoosesPage,
+    testing::Values(LocalePage{"ru_RU.UTF-8", "windows-1251"}, LocalePage{"uk_UA", "windows-1251"},
+                    LocalePage{"sr_RS@latin", "windows-1251"}, LocalePage{"mn", "windows-1251"},
+                    LocalePage{"pl_PL.UTF-8", "windows-1250"}, LocalePage{"sq_AL", "windows-1250"},
+                    LocalePage{"el_GR.UTF-8", "windows-1253"}, LocalePage{"az_AZ", "windows-1254"},
+                    LocalePage{"yi_US", "windows-1255"}, LocalePage{"fa_IR", "windows-1256"},
+                    LocalePage{"lt_LT", "windows-1257"}, LocalePage{"vi_VN", "windows-1258"},
+                    LocalePage{"th_TH.UTF-8", "windows-874"},
+                    LocalePage{"ja_JP.UTF-8", "windows-1252"}, LocalePage{"zh_CN", "windows-1252"},
+                    LocalePage{"en_US.UTF-8", "windows-1252"}, LocalePage{"de_DE", "windows-1252"},
+                    LocalePage{"C", "windows-1252"}, LocalePage{"C.UTF-8", "windows-1252"},
+                    LocalePage{"POSIX", "windows-1252"}, LocalePage{"", "windows-1252"},
+                    LocalePage{"russian", "windows-1252"}));
+
+// The one reader of the environment; the rest of the core takes the page as an argument.
+TEST(UserLocaleName, LcAllThenLcCtypeThenLang) {
+    struct Variable {
+        const char* name;
+        std::string saved;
+        bool had;
+    };
+    Variable vars[] = {{"LC_ALL", {}, false}, {"LC_CTYPE", {}, false}, {"LANG", {}, false}};
+    for (auto& v : vars) {
+        if (const char* value = std::getenv(v.name)) {
+            v.saved = value;
+            v.had = true;
+        }
+    }
+    setenv("LANG", "el_GR.UTF-8", 1);
+    setenv("LC_CTYPE", "ru_RU.UTF-8", 1);
+    setenv("LC_ALL", "", 1);
+    EXPECT_EQ(UserLocaleName(), "ru_RU.UTF-8");
+    setenv("LC_ALL", "tr_TR", 1);
+    EXPECT_EQ(UserLocaleName(), "tr_TR");
+    unsetenv("LC_ALL");
+    unsetenv("LC_CTYPE");
+    EXPECT_EQ(UserLocaleName(), "el_GR.UTF-8");
+    unsetenv("LANG");
+    EXPECT_EQ(UserLocaleName(), "C");
+    for (const auto& v : vars) {
+        if (v.had) {
+            setenv(v.name, v.saved.c_str(), 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace glyphora

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "codepage/locale_code_page.h"
+#include "convert/decode_codes.h"
+#include "convert/encode_symbols.h"
+#include "test_support.h"
+
+namespace glyphora {
+namespace {
+
+Text Codes(const std::vector<int>& codes, const CodePage& page) {
+    Text text;
+    for (int code : codes) {
+        text.push_back(page.Chr(static_cast<Code>(code)));
+    }
+    return text;
+}
+
+struct DecodeCase {
+    Text text;
+    std::vector<int> codes;
+    std::optional<Text> corrected;
+};
+
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << '"' << Utf8(c.text) << '"';
+}
+
+class DecodeWithPoint : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeWithPoint, GivesCodesAndCorrection) {
+    const CodePage page = Page("windows-1252");
+    const DecodeResult result = DecodeCodes(GetParam().text, page, u'.');
+    EXPECT_EQ(result.symbols, Codes(GetParam().codes, page));
+    EXPECT_EQ(result.corrected, GetParam().corrected);
+}
+
+const std::optional<Text> kNone;
+
+INSTANTIATE_TEST_SUITE_P(
+    SingleNumber, DecodeWithPoint,
+    testing::Values(DecodeCase{u"65", {65}, kNone}, DecodeCase{u"  65  ", {65}, kNone},
+                    DecodeCase{u"0", {0}, kNone}, DecodeCase{u"-65", {65}, u"65"},
+                    DecodeCase{u"300", {255}, u"255"}, DecodeCase{u"-300", {255}, u"255"},
+                    DecodeCase{u"99999999999", {255}, u"255"},
+                    DecodeCase{u"100000000000000", {255}, u"255"},
+                    // Halves go to the even neighbour.
+                    DecodeCase{u"1.5", {2}, kNone}, DecodeCase{u"2.5", {2}, kNone},
+                    DecodeCase{u"3.5", {4}, kNone}, DecodeCase{u"2.51", {3}, kNone},
+                    DecodeCase{u"2.49999", {2}, kNone}, DecodeCase{u"0.5", {0}, kNone},
+                    DecodeCase{u"-0.5", {0}, kNone}, DecodeCase{u"-2.5", {2}, u"2"},
+                    DecodeCase{u"-3.5", {4}, u"4"}, DecodeCase{u"255.5", {255}, u"255"},
+                    DecodeCase{u"0.0001", {0}, kNone}, DecodeCase{u"0.123456789012345", {0}, kNone},
+                    DecodeCase{u"12345678901234.5", {255}, u"255"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ChrList, DecodeWithPoint,
+    testing::Values(DecodeCase{u"Chr(72) & Chr(105)", {72, 105}, kNone},
+                    DecodeCase{u"CHR(72)chr(105)", {72, 105}, kNone},
+                    DecodeCase{u"chr(-5)", {0}, kNone}, DecodeCase{u"chr(300)", {255}, kNone},
+                    DecodeCase{u"chr(" + Text(10000, u'9') + u")", {255}, kNone},
+                    DecodeCase{u"chr(-" + Text(10000, u'9') + u")", {0}, kNone},
+                    DecodeCase{u"chr(x)", {}, kNone}, DecodeCase{u"chr()", {}, kNone},
+                    // A kept letter, "(" or "-" without digits makes a piece of code 0.
+                    DecodeCase{u"chr(c)", {0}, kNone}, DecodeCase{u"chr(-)", {0}, kNone},
+                    DecodeCase{u"chr(()", {0}, kNone}, DecodeCase{u"chr(h)chr(r)", {0, 0}, kNone},
+                    DecodeCase{u"chr(7-2)", {7}, kNone},
+                    DecodeCase{u"chr(65) , chr(066)", {65, 66}, kNone}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberList, DecodeWithPoint,
+    testing::Values(DecodeCase{u"065", {65}, kNone}, DecodeCase{u"65 66  67", {65, 66, 67}, kNone},
+                    DecodeCase{u"65,66", {255}, kNone}, DecodeCase{u"65 chr(66)", {65, 66}, kNone},
+                    DecodeCase{u"chr(65) x", {65}, kNone}, DecodeCase{u"abc", {}, kNone},
+                    DecodeCase{u"   ", {}, kNone}, DecodeCase{u"", {}, kNone},
+                    DecodeCase{u"1 99999999999", {1, 255}, kNone},
+                    DecodeCase{u"1 " + Text(10000, u'7'), {1, 255}, kNone},
+                    // No plain numbers, as their text would differ from what they are.
+                    DecodeCase{u"-0", {0}, kNone}, DecodeCase{u"0.00005", {5}, kNone},
+                    DecodeCase{u"1000000000000000", {255}, kNone},
+                    DecodeCase{u"0.1234567890123456", {255}, kNone},
+                    DecodeCase{u"65.50", {255}, kNone}, DecodeCase{u".5", {5}, kNone},
+                    DecodeCase{u"-5.", {5}, kNone}, DecodeCase{u"+5", {5}, kNone},
+                    DecodeCase{u"1e3", {13}, kNone}, DecodeCase{u"\u0665", {}, kNone},
+                    DecodeCase{Text(u"6\0"
+                                    u"5",
+                                    3),
+                               {65},
+                               kNone},
+                    DecodeCase{Text(u"6\xD800"
+                                    u"5"),
+                               {65},
+                               kNone}));
+
+struct CommaCase {
+    std::u16string_view text;
+    std::vector<int> codes;
+    std::optional<Text> corrected;
+};
+
+class DecodeWithComma : public testing::TestWithParam<CommaCase> {};
+
+// Under a decimal comma the conversion writes no number with a fraction that reads back.
+TEST_P(DecodeWithComma, NumbersWithFractionsAreLists) {
+    const CodePage page = Page("windows-1252");
+    const DecodeResult result = DecodeCodes(GetParam().text, page, u',');
+    EXPECT_EQ(result.symbols, Codes(GetParam().codes, page));
+    EXPECT_EQ(result.corrected, GetParam().corrected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeWithComma,
+    testing::Values(CommaCase{u"65", {65}, kNone}, CommaCase{u"-65", {65}, u"65"},
+                    CommaCase{u"300", {255}, u"255"}, CommaCase{u"1.5", {15}, kNone},
+                    CommaCase{u"2,5", {25}, kNone}, CommaCase{u"0.0001", {1}, kNone}));
+
+TEST(DecodeCodes, UsesThePagesCharacters) {
+    EXPECT_EQ(DecodeCodes(u"192", Page("windows-1251"), u'.').symbols, u"\u0410");
+    EXPECT_EQ(DecodeCodes(u"192", Page("windows-1252"), u'.').symbols, u"\u00C0");
+    EXPECT_EQ(DecodeCodes(u"chr(128)", Page("windows-1252"), u'.').symbols, u"\u20AC");
+}
+
+class RoundTrip : public testing::TestWithParam<std::string_view> {};
+
+// Every code of every page survives encoding and decoding in both forms.
+TEST_P(RoundTrip, AllCodesInBothForms) {
+    const CodePage page = Page(GetParam());
+    Text all;
+    for (int i = 0; i < 256; ++i) {
+        all.push_back(page.Chr(static_cast<Code>(i)));
+    }
+    for (const bool prefix : {false, true}) {
+        const DecodeResult result = DecodeCodes(EncodeSymbols(all, prefix, page), page, u'.');
+        EXPECT_EQ(result.symbols, all) << "prefix " << prefix;
+        EXPECT_FALSE(result.corrected.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Supported, RoundTrip, testing::ValuesIn(SupportedCodePages()));
+
+}  // namespace
+}  // namespace glyphora

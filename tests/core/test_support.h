@@ -1,0 +1,43 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "codepage/code_page.h"
+#include "codepage/text.h"
+
+namespace glyphora {
+
+// Loads a page the tests cannot do without.
+inline CodePage Page(std::string_view name) {
+    auto page = CodePage::Load(name);
+    if (!page) {
+        throw std::runtime_error("code page not available: " + std::string(name));
+    }
+    return *page;
+}
+
+// UTF-8 for readable failure messages.
+inline std::string Utf8(TextView text) {
+    std::string out;
+    ForEachChar(text, [&](char32_t c, TextView) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    });
+    return out;
+}
+
+}  // namespace glyphora
