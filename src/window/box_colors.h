@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QRgb>
+#include <variant>
+
+namespace glyphora {
+
+// The background of a conversion box, which is also the direction of the next conversion.
+// It is either a fixed colour or a palette role. A role is kept as the role itself, not as
+// the colour it resolves to, so that it follows the desktop theme and never equals a fixed
+// colour, whatever colours the theme uses.
+class BoxColor {
+  public:
+    // The button face, the designed background of the boxes and of the window.
+    constexpr BoxColor() = default;
+    constexpr explicit BoxColor(QPalette::ColorRole role) : value_(role) {}
+    constexpr BoxColor(int red, int green, int blue) : value_(qRgb(red, green, blue)) {}
+
+    // The colour this stands for in `group` of `palette`.
+    QColor In(const QPalette& palette, QPalette::ColorGroup group) const {
+        if (const auto* role = std::get_if<QPalette::ColorRole>(&value_)) {
+            return palette.color(group, *role);
+        }
+        return QColor::fromRgb(std::get<QRgb>(value_));
+    }
+
+    bool operator==(const BoxColor&) const = default;
+
+  private:
+    std::variant<QPalette::ColorRole, QRgb> value_ = QPalette::Button;
+};
+
+// The box that was edited last; conversions start from it.
+inline constexpr BoxColor SourceColor{255, 255, 255};
+// The box that receives the result.
+inline constexpr BoxColor TargetColor{236, 255, 236};
+
+}  // namespace glyphora

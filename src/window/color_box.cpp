@@ -1,0 +1,38 @@
+#include "window/color_box.h"
+
+#include <QEvent>
+#include <limits>
+
+namespace glyphora {
+
+ColorBox::ColorBox(QWidget* parent) : QLineEdit(parent) {
+    // The toolkit's default limit would cut pasted texts and long conversion results.
+    setMaxLength(std::numeric_limits<int>::max());
+    PaintBackColor();
+}
+
+void ColorBox::SetBackColor(BoxColor color) {
+    backColor_ = color;
+    PaintBackColor();
+}
+
+void ColorBox::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        // Setting the same palette again raises no further change, which ends the loop.
+        PaintBackColor();
+    }
+}
+
+void ColorBox::PaintBackColor() {
+    // Only the background is the box's own; every other role, the button face among them,
+    // stays inherited from the theme.
+    const QPalette current = palette();
+    QPalette colors;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colors.setColor(group, QPalette::Base, backColor_.In(current, group));
+    }
+    setPalette(colors);
+}
+
+}  // namespace glyphora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "window/box_colors.h"
+
+namespace glyphora {
+
+// A one-line conversion box. Its background colour is part of the program's state, so the
+// box keeps it as a `BoxColor` and paints it; a box holds texts of any length.
+class ColorBox : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    explicit ColorBox(QWidget* parent);
+
+    BoxColor BackColor() const { return backColor_; }
+    void SetBackColor(BoxColor color);
+
+  protected:
+    // A theme change resolves a palette role anew.
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void PaintBackColor();
+
+    BoxColor backColor_;
+};
+
+}  // namespace glyphora

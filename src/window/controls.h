@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+#include "window/layout.h"
+
+namespace glyphora {
+
+// Creates the control `design` describes as a child of `parent`: named, placed, sized and
+// captioned. Text boxes are `ColorBox`es and the list box is a `CodeList`.
+QWidget* CreateControl(const ControlDesign& design, QWidget* parent);
+
+}  // namespace glyphora

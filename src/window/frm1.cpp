@@ -1,0 +1,303 @@
+#include "window/frm1.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "convert/decode_codes.h"
+#include "convert/encode_symbols.h"
+#include "window/app_icon.h"
+#include "window/caret.h"
+#include "window/code_list.h"
+#include "window/color_box.h"
+#include "window/controls.h"
+#include "window/qt_text.h"
+#include "window/window_frame.h"
+
+namespace glyphora {
+namespace {
+
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+const QColor kVersionColor{128, 128, 255};
+constexpr qreal kVersionPointSize = 6.75;
+constexpr qreal kCaptionPointSize = 7.5;
+
+QString VersionCaption() {
+    return QStringLiteral("ver.") + QString::number(GLYPHORA_VERSION_MAJOR) + u'.' +
+           QString::number(GLYPHORA_VERSION_MINOR) + u'.' + QString::number(GLYPHORA_VERSION_PATCH);
+}
+
+// "Small Fonts" exists on few desktops; a small sans-serif face stands in for it.
+QFont VersionFont() {
+    QFont font(QStringLiteral("Small Fonts"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(kVersionPointSize);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+// The places leave room for captions in a small narrow face; the desktop's usual face and
+// size would cut them.
+QFont CaptionFont() {
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(kCaptionPointSize);
+    return font;
+}
+
+// A code text made only of blanks converts to nothing.
+bool IsBlank(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == u' '; });
+}
+
+bool IsEnter(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A click, or the release of any key.
+bool IsClickOrKeyUp(const QEvent& event) {
+    if (event.type() == QEvent::KeyRelease) {
+        return true;
+    }
+    return event.type() == QEvent::MouseButtonRelease &&
+           static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+}
+
+}  // namespace
+
+Frm1::Frm1(const CharTable& table, const CodePage& page, char16_t decimalSeparator)
+    : QWidget(nullptr, kWindowFlags),
+      table_(table),
+      page_(page),
+      decimalSeparator_(decimalSeparator) {
+    CreateControls();
+    SetDesignedState();
+    ConnectHandlers();
+    Load();
+}
+
+void Frm1::CreateControls() {
+    for (const ControlDesign& design : kControls) {
+        CreateControl(design, this);
+    }
+    const auto control = [this]<typename T>(T*& member, const char* name) {
+        member = findChild<T*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    };
+    control(Label1_txtS, "Label1_txtS");
+    control(txtS, "txtS");
+    control(Label1_txtN, "Label1_txtN");
+    control(txtN, "txtN");
+    control(K01, "K01");
+    control(Chk1, "Chk1");
+    control(Ver01, "Ver01");
+    control(L1, "L1");
+    control(Chk2, "Chk2");
+    control(Descrc, "Descrc");
+    control(Descr, "Descr");
+}
+
+void Frm1::SetDesignedState() {
+    setWindowTitle(QStringLiteral("Glyphora"));
+    setWindowIcon(AppIcon());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFont(CaptionFont());
+
+    Label1_txtS->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label1_txtN->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Chk1->setChecked(true);
+
+    Ver01->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Ver01->setFont(VersionFont());
+    QPalette versionColors;
+    versionColors.setColor(QPalette::WindowText, kVersionColor);
+    Ver01->setPalette(versionColors);
+
+    Descr->setReadOnly(true);
+    Descr->setTabChangesFocus(true);
+    Descr->viewport()->setBackgroundRole(QPalette::Button);
+    Descrc->hide();
+    Descr->hide();
+
+    // Labels take no focus; the other controls follow each other as in the table.
+    QWidget* previous = nullptr;
+    for (const ControlDesign& design : kControls) {
+        if (design.kind == ControlKind::Label) {
+            continue;
+        }
+        auto* next =
+            findChild<QWidget*>(QString::fromUtf8(design.name), Qt::FindDirectChildrenOnly);
+        if (previous != nullptr) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    }
+}
+
+void Frm1::ConnectHandlers() {
+    connect(txtS, &QLineEdit::textChanged, this, &Frm1::txtS_Change);
+    connect(txtN, &QLineEdit::textChanged, this, &Frm1::txtN_Change);
+    // The Click of K01 and of Chk1 both redo the conversion.
+    connect(K01, &QPushButton::clicked, this, &Frm1::ConvertBoxes);
+    connect(Chk1, &QCheckBox::toggled, this, &Frm1::ConvertBoxes);
+    connect(Chk2, &QCheckBox::toggled, this, &Frm1::Chk2_Click);
+    connect(L1, &QListWidget::itemSelectionChanged, this, &Frm1::L1_Click);
+    connect(L1, &QAbstractItemView::doubleClicked, this, &Frm1::L1_DblClick);
+    txtS->installEventFilter(this);
+    txtN->installEventFilter(this);
+}
+
+void Frm1::Load() {
+    QStringList captions;
+    captions.reserve(static_cast<qsizetype>(table_.size()));
+    for (std::size_t code = 0; code < table_.size(); ++code) {
+        captions.append(ToQString(ListCaption(table_, static_cast<Code>(code))));
+    }
+    L1->addItems(captions);
+    SetOuterHeight(kOuterHeightClosed);
+    Ver01->setText(VersionCaption());
+    NeutralColor = BoxColor(backgroundRole());
+}
+
+bool Frm1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The window system reports the frame only for a shown window, and some report it
+    // late, after moving the window into its frame.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
+        SetFixedOuterSize(*this, kInnerWidth, outerHeight_);
+    }
+    if (event->type() == QEvent::Show && !centred_) {
+        CentreOnScreen(*this);
+        centred_ = true;
+    }
+    return handled;
+}
+
+bool Frm1::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == txtS || watched == txtN) && IsEnter(*event)) {
+        ConvertBoxes();
+    }
+    if (watched == txtS && IsClickOrKeyUp(*event)) {
+        txtS_Change();
+    }
+    // The key or click goes on to the box as usual.
+    return QWidget::eventFilter(watched, event);
+}
+
+void Frm1::SetOuterHeight(int twips) {
+    outerHeight_ = twips;
+    SetFixedOuterSize(*this, kInnerWidth, outerHeight_);
+}
+
+void Frm1::txtS_Change() {
+    if (!txtS->text().isEmpty()) {
+        txtS->SetBackColor(SourceColor);
+        txtN->SetBackColor(TargetColor);
+        if (Chk2->isChecked()) {
+            L1->SetListIndex(CodeBeforeCaret());
+        }
+    } else {
+        txtN->setText(QString());
+        txtS->SetBackColor(NeutralColor);
+        txtN->SetBackColor(NeutralColor);
+        if (!Chk2->isChecked()) {
+            L1->SetListIndex(-1);
+        }
+    }
+}
+
+void Frm1::txtN_Change() {
+    if (!txtN->text().isEmpty()) {
+        txtS->SetBackColor(TargetColor);
+        txtN->SetBackColor(SourceColor);
+    } else {
+        txtS->setText(QString());
+        txtS->SetBackColor(NeutralColor);
+        txtN->SetBackColor(NeutralColor);
+    }
+}
+
+void Frm1::L1_Click() {
+    const int row = L1->ListIndex();
+    if (Chk2->isChecked() && row >= 0) {
+        // The core breaks lines with CR LF; the toolkit's box breaks them with LF.
+        Descr->setPlainText(ToQString(DescriptionText(table_, static_cast<Code>(row)))
+                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+}
+
+void Frm1::L1_DblClick() {
+    const int row = L1->ListIndex();
+    if (row < 0) {
+        return;
+    }
+    const QString digits = QString::number(row);
+    txtS->setText(QString(QChar(page_.Chr(static_cast<Code>(row)))));
+    txtN->setText(Chk1->isChecked() ? QStringLiteral("Chr(") + digits + u')' : digits);
+    txtS->SetBackColor(SourceColor);
+    txtN->SetBackColor(SourceColor);
+}
+
+void Frm1::Chk2_Click() {
+    if (Chk2->isChecked()) {
+        SetOuterHeight(kOuterHeightOpen);
+        Descr->show();
+        Descrc->show();
+        L1_Click();
+    } else {
+        SetOuterHeight(kOuterHeightClosed);
+        Descr->hide();
+        Descrc->hide();
+        Descr->setPlainText(QString());
+    }
+}
+
+void Frm1::ConvertBoxes() {
+    const bool prefix = Chk1->isChecked();
+    // Writing a box's text recolours both boxes, so the colours are set after the texts.
+    if (txtS->BackColor() == SourceColor) {
+        if (txtS->text().isEmpty()) {
+            txtN->setText(QString());
+            txtS->SetBackColor(NeutralColor);
+            txtN->SetBackColor(NeutralColor);
+            return;
+        }
+        txtN->setText(ToQString(EncodeSymbols(ToText(txtS->text()), prefix, page_)));
+        txtS->SetBackColor(SourceColor);
+        txtN->SetBackColor(TargetColor);
+        return;
+    }
+    if (txtN->BackColor() == SourceColor) {
+        if (IsBlank(txtN->text())) {
+            txtS->setText(QString());
+            txtS->SetBackColor(NeutralColor);
+            txtN->SetBackColor(NeutralColor);
+            return;
+        }
+        const DecodeResult result = DecodeCodes(ToText(txtN->text()), page_, decimalSeparator_);
+        if (result.corrected) {
+            txtN->setText(ToQString(*result.corrected));
+        }
+        txtS->setText(ToQString(result.symbols));
+        txtS->SetBackColor(TargetColor);
+        txtN->SetBackColor(SourceColor);
+    }
+}
+
+Code Frm1::CodeBeforeCaret() const {
+    const int caret = txtS->hasSelectedText() ? txtS->selectionStart() : txtS->cursorPosition();
+    return page_.Asc(CharBeforeCaret(ToText(txtS->text()), static_cast<std::size_t>(caret)));
+}
+
+}  // namespace glyphora

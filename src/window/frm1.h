@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QWidget>
+
+#include "chartable/char_table.h"
+#include "codepage/code_page.h"
+#include "codepage/text.h"
+#include "window/box_colors.h"
+#include "window/layout.h"
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace glyphora {
+
+class CodeList;
+class ColorBox;
+
+// The program's one window: two conversion boxes, the list of all codes and the
+// description panel. `table` and `page` must outlive the window; `decimalSeparator` is
+// that of the user's number settings.
+class Frm1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    Frm1(const CharTable& table, const CodePage& page, char16_t decimalSeparator);
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateControls();
+    void SetDesignedState();
+    void ConnectHandlers();
+    void Load();
+
+    void SetOuterHeight(int twips);
+
+    void txtS_Change();
+    void txtN_Change();
+    void L1_Click();
+    void L1_DblClick();
+    void Chk2_Click();
+    // One conversion, in the direction the box colours show.
+    void ConvertBoxes();
+
+    Code CodeBeforeCaret() const;
+
+    const CharTable& table_;
+    const CodePage& page_;
+    const char16_t decimalSeparator_;
+
+    // The window background, which emptied boxes take.
+    BoxColor NeutralColor;
+    // The outer height in twips that code set last; the inner height follows from it and
+    // from the frame, which the window system may report only once the window is shown.
+    int outerHeight_ = kOuterHeightClosed;
+    bool centred_ = false;
+
+    QLabel* Label1_txtS = nullptr;
+    ColorBox* txtS = nullptr;
+    QLabel* Label1_txtN = nullptr;
+    ColorBox* txtN = nullptr;
+    QPushButton* K01 = nullptr;
+    QCheckBox* Chk1 = nullptr;
+    QLabel* Ver01 = nullptr;
+    CodeList* L1 = nullptr;
+    QCheckBox* Chk2 = nullptr;
+    QLabel* Descrc = nullptr;
+    QPlainTextEdit* Descr = nullptr;
+};
+
+}  // namespace glyphora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+namespace glyphora {
+
+// All places and sizes of the window are in twips (1/1440 inch). They are converted to
+// device-independent pixels once, where the controls are placed, so that the toolkit's
+// high-DPI scaling keeps the proportions on any screen.
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int TwipsToPixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+inline constexpr int kInnerWidth = 6240;
+// The outer height includes the title bar and the border.
+inline constexpr int kOuterHeightClosed = 3450;
+inline constexpr int kOuterHeightOpen = 5085;
+// Title bar and border together, until the window system reports them.
+inline constexpr int kAssumedFrameHeight = 450;
+
+enum class ControlKind { Label, TextBox, Button, CheckBox, ListBox, TextArea };
+
+struct ControlDesign {
+    const char* name;
+    ControlKind kind;
+    int left;  // from the left of the inner area
+    int top;   // from the top of the inner area
+    int width;
+    int height;
+    const char* caption;
+};
+
+// The controls of the window in tab order, measured from the top left of the inner area.
+inline constexpr std::array kControls{
+    ControlDesign{"Label1_txtS", ControlKind::Label, -30, 120, 1245, 255, "Simb ( Asc() ):"},
+    ControlDesign{"txtS", ControlKind::TextBox, 1260, 90, 2625, 285, ""},
+    ControlDesign{"Label1_txtN", ControlKind::Label, -30, 480, 1245, 255, "Code ( Chr() ):"},
+    ControlDesign{"txtN", ControlKind::TextBox, 1260, 450, 2625, 285, ""},
+    ControlDesign{"K01", ControlKind::Button, 4080, 90, 1725, 315, "Conversion"},
+    ControlDesign{"Chk1", ControlKind::CheckBox, 4080, 540, 1035, 195, "Add prefix"},
+    ControlDesign{"Ver01", ControlKind::Label, 5190, 600, 945, 165, "#err"},
+    ControlDesign{"L1", ControlKind::ListBox, 60, 810, 6105, 1800, ""},
+    ControlDesign{"Chk2", ControlKind::CheckBox, 4470, 2700, 1755, 195, "Show descriptions"},
+    ControlDesign{"Descrc", ControlKind::Label, 60, 2760, 1545, 195, "Description:"},
+    ControlDesign{"Descr", ControlKind::TextArea, 60, 2970, 6105, 1545, ""},
+};
+
+// Every size is a whole number of pixels, so the conversion loses nothing.
+constexpr bool WholePixels() {
+    const auto whole = [](int twips) { return twips % kTwipsPerPixel == 0; };
+    for (const ControlDesign& c : kControls) {
+        if (!whole(c.left) || !whole(c.top) || !whole(c.width) || !whole(c.height)) {
+            return false;
+        }
+    }
+    return whole(kInnerWidth) && whole(kOuterHeightClosed) && whole(kOuterHeightOpen) &&
+           whole(kAssumedFrameHeight);
+}
+static_assert(WholePixels());
+
+}  // namespace glyphora

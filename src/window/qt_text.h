@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "codepage/text.h"
+
+namespace glyphora {
+
+// Both sides hold UTF-16, so these only copy.
+inline Text ToText(const QString& text) {
+    return text.toStdU16String();
+}
+
+inline QString ToQString(TextView text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace glyphora

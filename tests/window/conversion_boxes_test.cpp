@@ -1,0 +1,425 @@
+// The two conversion boxes: their colours, which carry the direction, and the conversions
+// that Enter, "Conversion" and "Add prefix" run.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "window_fixture.h"
+
+using namespace glyphora;
+using namespace glyphora::test;
+
+namespace {
+
+enum class Trigger { Enter, Button };
+
+void Convert(TestWindow& w, QWidget* box, Trigger trigger) {
+    if (trigger == Trigger::Enter) {
+        PressEnter(box);
+    } else {
+        ClickInto(w.K01());
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Trigger)
+
+class ConversionBoxesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { window_ = std::make_unique<TestWindow>(); }
+    void cleanup() { window_.reset(); }
+
+    void typingMakesTheBoxTheSource_data();
+    void typingMakesTheBoxTheSource();
+    void convertsEitherWay_data();
+    void convertsEitherWay();
+    void openPanelFollowsBothConversions_data();
+    void openPanelFollowsBothConversions();
+    void addPrefixRedoesTheConversion();
+    void emptyDecodeEmptiesBothBoxes();
+    void deletingTheSymbolsEmptiesBothBoxes_data();
+    void deletingTheSymbolsEmptiesBothBoxes();
+    void listFollowsTheCaret_data();
+    void listFollowsTheCaret();
+    void enterBetweenNeutralBoxesConvertsNothing_data();
+    void enterBetweenNeutralBoxesConvertsNothing();
+    void clickOrKeyInEmptySymbolBoxClears_data();
+    void clickOrKeyInEmptySymbolBoxClears();
+    void clickOrKeyInSymbolBoxMakesItTheSource_data();
+    void clickOrKeyInSymbolBoxMakesItTheSource();
+    void enterInGreenSymbolBoxConvertsFromCodes_data();
+    void enterInGreenSymbolBoxConvertsFromCodes();
+    void changeRunsOnlyForARealChange();
+    void longTextsArriveWhole_data();
+    void longTextsArriveWhole();
+
+  private:
+    std::unique_ptr<TestWindow> window_;
+};
+
+void ConversionBoxesTest::typingMakesTheBoxTheSource_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("txtSShade");
+    QTest::addColumn<QString>("txtNShade");
+    QTest::newRow("symbols") << "txtS"
+                             << "white"
+                             << "green";
+    QTest::newRow("codes") << "txtN"
+                           << "green"
+                           << "white";
+}
+
+void ConversionBoxesTest::typingMakesTheBoxTheSource() {
+    QFETCH(QString, box);
+    QFETCH(QString, txtSShade);
+    QFETCH(QString, txtNShade);
+    TestWindow& w = *window_;
+    ColorBox* typed = box == "txtS" ? w.txtS() : w.txtN();
+    ColorBox* other = box == "txtS" ? w.txtN() : w.txtS();
+    Type(typed, QStringLiteral("65"));
+    QCOMPARE(typed->text(), QStringLiteral("65"));
+    QCOMPARE(other->text(), QString());
+    QCOMPARE(Shade(w.txtS()), txtSShade);
+    QCOMPARE(Shade(w.txtN()), txtNShade);
+}
+
+void ConversionBoxesTest::convertsEitherWay_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("prefix");
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<QString>("symbols");
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<QString>("txtSShade");
+    QTest::addColumn<QString>("txtNShade");
+    QTest::newRow("symbols, prefix, Enter") << "txtS"
+                                            << "Hi" << true << Trigger::Enter << "Hi"
+                                            << "Chr(72) & Chr(105)"
+                                            << "white"
+                                            << "green";
+    QTest::newRow("symbols, no prefix, button") << "txtS"
+                                                << "Hi" << false << Trigger::Button << "Hi"
+                                                << "72 105"
+                                                << "white"
+                                                << "green";
+    QTest::newRow("Chr list, Enter") << "txtN"
+                                     << "chr(72) & chr(105)" << true << Trigger::Enter << "Hi"
+                                     << "chr(72) & chr(105)"
+                                     << "green"
+                                     << "white";
+    QTest::newRow("Chr list, button") << "txtN"
+                                      << "chr(72) & chr(105)" << true << Trigger::Button << "Hi"
+                                      << "chr(72) & chr(105)"
+                                      << "green"
+                                      << "white";
+    QTest::newRow("number out of range is rewritten")
+        << "txtN"
+        << "-300" << true << Trigger::Enter << QString(QChar(0xFF)) << "255"
+        << "green"
+        << "white";
+    QTest::newRow("blank codes empty the boxes") << "txtN"
+                                                 << "   " << true << Trigger::Enter << ""
+                                                 << "   "
+                                                 << "neutral"
+                                                 << "neutral";
+}
+
+void ConversionBoxesTest::convertsEitherWay() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, prefix);
+    QFETCH(Trigger, trigger);
+    QFETCH(QString, symbols);
+    QFETCH(QString, codes);
+    QFETCH(QString, txtSShade);
+    QFETCH(QString, txtNShade);
+    TestWindow& w = *window_;
+    if (!prefix) {
+        ClickCheckBox(w.Chk1());
+    }
+    ColorBox* typedInto = box == "txtS" ? w.txtS() : w.txtN();
+    Type(typedInto, typed);
+    Convert(w, typedInto, trigger);
+    QCOMPARE(w.txtS()->text(), symbols);
+    QCOMPARE(w.txtN()->text(), codes);
+    QCOMPARE(Shade(w.txtS()), txtSShade);
+    QCOMPARE(Shade(w.txtN()), txtNShade);
+}
+
+void ConversionBoxesTest::openPanelFollowsBothConversions_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<QString>("txtSShade");
+    QTest::newRow("symbols to codes, Enter") << "txtS"
+                                             << "Hi"
+                                             << "Chr(72) & Chr(105)"
+                                             << "white";
+    QTest::newRow("codes to symbols, button") << "txtN"
+                                              << "chr(72) & chr(105)"
+                                              << "chr(72) & chr(105)"
+                                              << "green";
+}
+
+void ConversionBoxesTest::openPanelFollowsBothConversions() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, codes);
+    QFETCH(QString, txtSShade);
+    TestWindow& w = *window_;
+    ClickCheckBox(w.Chk2());
+    Type(box == "txtS" ? w.txtS() : w.txtN(), typed);
+    Convert(w, w.txtS(), box == "txtS" ? Trigger::Enter : Trigger::Button);
+    QCOMPARE(w.txtS()->text(), QStringLiteral("Hi"));
+    QCOMPARE(w.txtN()->text(), codes);
+    QCOMPARE(Shade(w.txtS()), txtSShade);
+    // The row of the character before the caret, which ends up after «i».
+    QCOMPARE(w.L1()->ListIndex(), 105);
+    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), 105));
+}
+
+void ConversionBoxesTest::addPrefixRedoesTheConversion() {
+    TestWindow& w = *window_;
+    Type(w.txtS(), QStringLiteral("Hi"));
+    PressEnter(w.txtS());
+    QCOMPARE(w.txtN()->text(), QStringLiteral("Chr(72) & Chr(105)"));
+    ClickCheckBox(w.Chk1());
+    QVERIFY(!w.Chk1()->isChecked());
+    QCOMPARE(w.txtN()->text(), QStringLiteral("72 105"));
+    QCOMPARE(Shade(w.txtS()), QStringLiteral("white"));
+    QCOMPARE(Shade(w.txtN()), QStringLiteral("green"));
+    ClickCheckBox(w.Chk1());
+    QCOMPARE(w.txtN()->text(), QStringLiteral("Chr(72) & Chr(105)"));
+}
+
+void ConversionBoxesTest::emptyDecodeEmptiesBothBoxes() {
+    TestWindow& w = *window_;
+    Type(w.txtS(), QStringLiteral("X"));
+    PressEnter(w.txtS());
+    QCOMPARE(w.txtN()->text(), QStringLiteral("Chr(88)"));
+    TypeOver(w.txtN(), QStringLiteral("abc"));
+    QCOMPARE(w.txtS()->text(), QStringLiteral("X"));
+    PressEnter(w.txtN());
+    QCOMPARE(w.txtS()->text(), QString());
+    QCOMPARE(w.txtN()->text(), QString());
+    QCOMPARE(Shade(w.txtS()), QStringLiteral("green"));
+    QCOMPARE(Shade(w.txtN()), QStringLiteral("white"));
+}
+
+void ConversionBoxesTest::deletingTheSymbolsEmptiesBothBoxes_data() {
+    QTest::addColumn<bool>("descriptions");
+    QTest::addColumn<int>("rowAfter");
+    QTest::newRow("descriptions hidden: selection goes") << false << -1;
+    // Selecting all in the symbol box selected the row of its first character.
+    QTest::newRow("descriptions shown: selection stays") << true << 65;
+}
+
+void ConversionBoxesTest::deletingTheSymbolsEmptiesBothBoxes() {
+    QFETCH(bool, descriptions);
+    QFETCH(int, rowAfter);
+    TestWindow& w = *window_;
+    if (descriptions) {
+        ClickCheckBox(w.Chk2());
+    }
+    ClickRow(w.L1(), 66);
+    Type(w.txtS(), QStringLiteral("AB"));
+    PressEnter(w.txtS());
+    QCOMPARE(w.txtN()->text(), QStringLiteral("Chr(65) & Chr(66)"));
+    EraseAll(w.txtS());
+    QCOMPARE(w.txtS()->text(), QString());
+    QCOMPARE(w.txtN()->text(), QString());
+    QCOMPARE(Shade(w.txtS()), QStringLiteral("neutral"));
+    QCOMPARE(Shade(w.txtN()), QStringLiteral("neutral"));
+    QCOMPARE(w.L1()->ListIndex(), rowAfter);
+    QCOMPARE(w.L1()->selectedItems().size(), rowAfter < 0 ? 0 : 1);
+}
+
+void ConversionBoxesTest::listFollowsTheCaret_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("row");
+    const int left = Qt::Key_Left;
+    QTest::newRow("caret at the end") << "AB" << QKeySequence() << 66;
+    QTest::newRow("caret between") << "AB" << QKeySequence(left) << 65;
+    QTest::newRow("caret back at the end") << "AB" << QKeySequence(left, Qt::Key_End) << 66;
+    QTest::newRow("caret at the start") << "AB" << QKeySequence(Qt::Key_Home) << 65;
+    // A surrogate pair is one character; the page has no code for the emoji and gives "?".
+    const QString wide = QStringLiteral("A") + QString::fromUcs4(U"\U0001F600") + u'B';
+    QTest::newRow("after a surrogate pair") << wide << QKeySequence(left) << 63;
+    QTest::newRow("before a surrogate pair") << wide << QKeySequence(left, left) << 65;
+    QTest::newRow("selection counts from its start")
+        << "AB" << QKeySequence(Qt::SHIFT | Qt::Key_Left) << 65;
+}
+
+void ConversionBoxesTest::listFollowsTheCaret() {
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, row);
+    TestWindow& w = *window_;
+    ClickCheckBox(w.Chk2());
+    Paste(w.txtS(), text);
+    QTest::keySequence(w.txtS(), keys);
+    QCOMPARE(w.L1()->ListIndex(), row);
+    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), static_cast<Code>(row)));
+}
+
+void ConversionBoxesTest::enterBetweenNeutralBoxesConvertsNothing_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("rowAfter");
+    // The key's release in the symbol box runs its Change, which clears the selection.
+    QTest::newRow("symbol box") << "txtS" << -1;
+    QTest::newRow("code box") << "txtN" << 65;
+}
+
+void ConversionBoxesTest::enterBetweenNeutralBoxesConvertsNothing() {
+    QFETCH(QString, box);
+    QFETCH(int, rowAfter);
+    TestWindow& w = *window_;
+    ClickRow(w.L1(), 65);
+    PressEnter(box == "txtS" ? w.txtS() : w.txtN());
+    QCOMPARE(w.txtS()->text(), QString());
+    QCOMPARE(w.txtN()->text(), QString());
+    QCOMPARE(Shade(w.txtS()), QStringLiteral("neutral"));
+    QCOMPARE(Shade(w.txtN()), QStringLiteral("neutral"));
+    QCOMPARE(w.L1()->ListIndex(), rowAfter);
+}
+
+void ConversionBoxesTest::clickOrKeyInEmptySymbolBoxClears_data() {
+    QTest::addColumn<bool>("click");
+    QTest::newRow("click") << true;
+    QTest::newRow("key release") << false;
+}
+
+void ConversionBoxesTest::clickOrKeyInEmptySymbolBoxClears() {
+    QFETCH(bool, click);
+    TestWindow& w = *window_;
+    ClickRow(w.L1(), 65);
+    Type(w.txtN(), QStringLiteral("65"));
+    QCOMPARE(Shade(w.txtN()), QStringLiteral("white"));
+    if (click) {
+        ClickInto(w.txtS());
+    } else {
+        PressKey(w.txtS(), Qt::Key_Right);
+    }
+    QCOMPARE(w.txtN()->text(), QString());
+    QCOMPARE(Shade(w.txtS()), QStringLiteral("neutral"));
+    QCOMPARE(Shade(w.txtN()), QStringLiteral("neutral"));
+    QCOMPARE(w.L1()->ListIndex(), -1);
+    QVERIFY(w.L1()->selectedItems().isEmpty());
+}
+
+void ConversionBoxesTest::clickOrKeyInSymbolBoxMakesItTheSource_data() {
+    clickOrKeyInEmptySymbolBoxClears_data();
+}
+
+void ConversionBoxesTest::clickOrKeyInSymbolBoxMakesItTheSource() {
+    QFETCH(bool, click);
+    TestWindow& w = *window_;
+    Type(w.txtN(), QStringLiteral("72 105"));
+    PressEnter(w.txtN());
+    QCOMPARE(w.txtS()->text(), QStringLiteral("Hi"));
+    QCOMPARE(Shade(w.txtS()), QStringLiteral("green"));
+    if (click) {
+        ClickInto(w.txtS());
+    } else {
+        PressKey(w.txtS(), Qt::Key_Shift);
+    }
+    QCOMPARE(w.txtS()->text(), QStringLiteral("Hi"));
+    QCOMPARE(w.txtN()->text(), QStringLiteral("72 105"));
+    QCOMPARE(Shade(w.txtS()), QStringLiteral("white"));
+    QCOMPARE(Shade(w.txtN()), QStringLiteral("green"));
+}
+
+void ConversionBoxesTest::enterInGreenSymbolBoxConvertsFromCodes_data() {
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<QString>("symbols");
+    QTest::addColumn<QString>("codesAfter");
+    QTest::addColumn<QString>("txtSShade");
+    QTest::addColumn<QString>("txtNShade");
+    QTest::newRow("symbols arrive") << "65"
+                                    << "A"
+                                    << "65"
+                                    << "white"
+                                    << "green";
+    QTest::newRow("nothing arrives") << "abc"
+                                     << ""
+                                     << ""
+                                     << "neutral"
+                                     << "neutral";
+}
+
+void ConversionBoxesTest::enterInGreenSymbolBoxConvertsFromCodes() {
+    QFETCH(QString, codes);
+    QFETCH(QString, symbols);
+    QFETCH(QString, codesAfter);
+    QFETCH(QString, txtSShade);
+    QFETCH(QString, txtNShade);
+    TestWindow& w = *window_;
+    Type(w.txtN(), codes);
+    QCOMPARE(Shade(w.txtS()), QStringLiteral("green"));
+    PressEnter(w.txtS());
+    QCOMPARE(w.txtS()->text(), symbols);
+    QCOMPARE(w.txtN()->text(), codesAfter);
+    QCOMPARE(Shade(w.txtS()), txtSShade);
+    QCOMPARE(Shade(w.txtN()), txtNShade);
+}
+
+void ConversionBoxesTest::changeRunsOnlyForARealChange() {
+    TestWindow& w = *window_;
+    ClickCheckBox(w.Chk2());
+    Type(w.txtN(), QStringLiteral("Chr(65)"));
+    PressEnter(w.txtN());
+    QCOMPARE(w.L1()->ListIndex(), 65);
+    ClickRow(w.L1(), 70);
+    // The same text written again raises no Change, so the list keeps the row clicked.
+    QSignalSpy changes(w.txtS(), &QLineEdit::textChanged);
+    PressEnter(w.txtN());
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(w.txtS()->text(), QStringLiteral("A"));
+    QCOMPARE(w.L1()->ListIndex(), 70);
+    TypeOver(w.txtN(), QStringLiteral("66"));
+    PressEnter(w.txtN());
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(w.L1()->ListIndex(), 66);
+}
+
+void ConversionBoxesTest::longTextsArriveWhole_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("symbols");
+    QTest::addColumn<QString>("codes");
+    const QString pattern = QStringLiteral("Hi, there! ");
+    QString symbols;
+    QStringList plain;
+    QStringList prefixed;
+    for (int i = 0; i < 100'000; ++i) {
+        const QChar ch = pattern[i % pattern.size()];
+        symbols += ch;
+        plain.append(QString::number(ch.unicode()));
+        prefixed.append(QStringLiteral("Chr(%1)").arg(ch.unicode()));
+    }
+    const QString plainCodes = plain.join(u' ');
+    QTest::newRow("symbols to codes") << "txtS" << symbols << symbols << prefixed.join(" & ");
+    QTest::newRow("codes to symbols") << "txtN" << plainCodes << symbols << plainCodes;
+}
+
+void ConversionBoxesTest::longTextsArriveWhole() {
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, symbols);
+    QFETCH(QString, codes);
+    TestWindow& w = *window_;
+    ColorBox* into = box == "txtS" ? w.txtS() : w.txtN();
+    Paste(into, pasted);
+    QCOMPARE(into->text().size(), pasted.size());
+    PressEnter(into);
+    QCOMPARE(w.txtS()->text().size(), symbols.size());
+    QCOMPARE(w.txtN()->text().size(), codes.size());
+    QVERIFY(w.txtS()->text() == symbols);
+    QVERIFY(w.txtN()->text() == codes);
+}
+
+QTEST_MAIN(ConversionBoxesTest)
+#include "conversion_boxes_test.moc"

@@ -1,0 +1,282 @@
+// The window as it starts: its controls, places, looks and start-up state.
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QImage>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <set>
+
+#include "window/qt_text.h"
+#include "window_fixture.h"
+
+using namespace glyphora;
+using namespace glyphora::test;
+
+class Frm1Test : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { window_ = std::make_unique<TestWindow>(); }
+    void cleanup() { window_.reset(); }
+
+    void startsInItsDesignedState();
+    void listHoldsEveryCode();
+    void versionLabelShowsTheProjectVersion();
+    void controlsSitAtTheirPlaces_data();
+    void controlsSitAtTheirPlaces();
+    void outerHeightCountsTheFrame();
+    void windowIsFixedCentredAndMinimizable();
+    void labelsAndVersionLook();
+    void captionsAreNotCut_data();
+    void captionsAreNotCut();
+    void backgroundsAreTheButtonFace();
+    void neutralBoxesFollowTheTheme();
+    void listShowsThreeColumnsScrolledSideways();
+    void tabOrderFollowsTheTable();
+    void iconHoldsBothPictures();
+    void writesPicturesOfTheWindow();
+
+  private:
+    std::unique_ptr<TestWindow> window_;
+};
+
+void Frm1Test::startsInItsDesignedState() {
+    TestWindow& w = *window_;
+    QCOMPARE(w.frm().windowTitle(), QStringLiteral("Glyphora"));
+    QCOMPARE(w.txtS()->text(), QString());
+    QCOMPARE(w.txtN()->text(), QString());
+    QCOMPARE(Shade(w.txtS()), QStringLiteral("neutral"));
+    QCOMPARE(Shade(w.txtN()), QStringLiteral("neutral"));
+    QCOMPARE(w.K01()->text(), QStringLiteral("Conversion"));
+    QCOMPARE(w.Chk1()->text(), QStringLiteral("Add prefix"));
+    QVERIFY(w.Chk1()->isChecked());
+    QCOMPARE(w.Chk2()->text(), QStringLiteral("Show descriptions"));
+    QVERIFY(!w.Chk2()->isChecked());
+    QCOMPARE(w.L1()->ListIndex(), -1);
+    QVERIFY(w.L1()->selectedItems().isEmpty());
+    QCOMPARE(w.Descrc()->text(), QStringLiteral("Description:"));
+    QVERIFY(w.Descrc()->isHidden());
+    QVERIFY(w.Descr()->isHidden());
+    QCOMPARE(w.Descr()->toPlainText(), QString());
+    QCOMPARE(w.Find<QLabel>("Label1_txtS")->text(), QStringLiteral("Simb ( Asc() ):"));
+    QCOMPARE(w.Find<QLabel>("Label1_txtN")->text(), QStringLiteral("Code ( Chr() ):"));
+}
+
+void Frm1Test::listHoldsEveryCode() {
+    TestWindow& w = *window_;
+    QCOMPARE(w.L1()->count(), 256);
+    QVERIFY(w.L1()->item(0)->text().endsWith(QStringLiteral("NUL")));
+    for (int code = 0; code < 256; ++code) {
+        QCOMPARE(w.L1()->item(code)->text(),
+                 ToQString(ListCaption(w.table(), static_cast<Code>(code))));
+    }
+}
+
+void Frm1Test::versionLabelShowsTheProjectVersion() {
+    QCOMPARE(window_->Ver01()->text(), QStringLiteral("ver." GLYPHORA_VERSION_TEXT));
+}
+
+void Frm1Test::controlsSitAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    // The designed places in twips, divided by 15.
+    QTest::newRow("Label1_txtS") << "Label1_txtS" << QRect(-2, 8, 83, 17);
+    QTest::newRow("txtS") << "txtS" << QRect(84, 6, 175, 19);
+    QTest::newRow("Label1_txtN") << "Label1_txtN" << QRect(-2, 32, 83, 17);
+    QTest::newRow("txtN") << "txtN" << QRect(84, 30, 175, 19);
+    QTest::newRow("K01") << "K01" << QRect(272, 6, 115, 21);
+    QTest::newRow("Chk1") << "Chk1" << QRect(272, 36, 69, 13);
+    QTest::newRow("Ver01") << "Ver01" << QRect(346, 40, 63, 11);
+    QTest::newRow("L1") << "L1" << QRect(4, 54, 407, 120);
+    QTest::newRow("Chk2") << "Chk2" << QRect(298, 180, 117, 13);
+    QTest::newRow("Descrc") << "Descrc" << QRect(4, 184, 103, 13);
+    QTest::newRow("Descr") << "Descr" << QRect(4, 198, 407, 103);
+}
+
+void Frm1Test::controlsSitAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    const QWidget* control = window_->Find<QWidget>(name.toUtf8().constData());
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), place);
+}
+
+void Frm1Test::outerHeightCountsTheFrame() {
+    // Before the window is shown its frame is assumed to be 450 twips high.
+    TestWindow& shown = *window_;
+    Frm1 hidden(shown.table(), shown.page(), u'.');
+    QCOMPARE(hidden.width(), 416);
+    QCOMPARE(hidden.height(), 230 - 30);
+
+    // Once shown, the frame the window system reports counts instead.
+    QVERIFY(shown.frm().frameGeometry().height() > shown.frm().height());
+    QCOMPARE(shown.frm().width(), 416);
+    QCOMPARE(shown.OuterHeight(), 230);
+    ClickCheckBox(shown.Chk2());
+    QCOMPARE(shown.OuterHeight(), 339);
+    ClickCheckBox(shown.Chk2());
+    QCOMPARE(shown.OuterHeight(), 230);
+}
+
+void Frm1Test::windowIsFixedCentredAndMinimizable() {
+    Frm1& frm = window_->frm();
+    QCOMPARE(frm.minimumSize(), frm.maximumSize());
+    const Qt::WindowFlags flags = frm.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    const QPoint offset = frm.frameGeometry().center() - frm.screen()->availableGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+}
+
+void Frm1Test::labelsAndVersionLook() {
+    TestWindow& w = *window_;
+    QVERIFY(w.Find<QLabel>("Label1_txtS")->alignment().testFlag(Qt::AlignRight));
+    QVERIFY(w.Find<QLabel>("Label1_txtN")->alignment().testFlag(Qt::AlignRight));
+    QLabel* version = w.Ver01();
+    QVERIFY(version->alignment().testFlag(Qt::AlignRight));
+    QCOMPARE(version->palette().color(QPalette::WindowText), QColor(128, 128, 255));
+    QCOMPARE(version->font().family(), QStringLiteral("Small Fonts"));
+    QCOMPARE(version->font().pointSizeF(), 6.75);
+    QCOMPARE(version->font().weight(), QFont::Normal);
+    // Where the face is missing, a sans-serif one stands in.
+    QVERIFY(!QFontInfo(version->font()).family().isEmpty());
+}
+
+void Frm1Test::captionsAreNotCut_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"Label1_txtS", "Label1_txtN", "K01", "Chk1", "Ver01", "Chk2", "Descrc"}) {
+        QTest::newRow(name) << name;
+    }
+}
+
+void Frm1Test::captionsAreNotCut() {
+    QFETCH(QString, name);
+    TestWindow& w = *window_;
+    ClickCheckBox(w.Chk2());
+    QWidget* control = w.Find<QWidget>(name.toUtf8().constData());
+    QString caption;
+    int room = control->contentsRect().width();
+    if (const auto* label = qobject_cast<QLabel*>(control)) {
+        caption = label->text();
+    } else if (const auto* box = qobject_cast<QCheckBox*>(control)) {
+        caption = box->text();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    } else {
+        caption = qobject_cast<QPushButton*>(control)->text();
+    }
+    const int needed = control->fontMetrics().horizontalAdvance(caption);
+    QVERIFY2(needed <= room,
+             qPrintable(
+                 QStringLiteral("%1 needs %2 pixels, has %3").arg(caption).arg(needed).arg(room)));
+}
+
+void Frm1Test::backgroundsAreTheButtonFace() {
+    TestWindow& w = *window_;
+    QCOMPARE(w.frm().backgroundRole(), QPalette::Button);
+    QVERIFY(w.frm().autoFillBackground());
+    QCOMPARE(w.L1()->viewport()->backgroundRole(), QPalette::Button);
+    QCOMPARE(w.Descr()->viewport()->backgroundRole(), QPalette::Button);
+    const QImage picture = w.frm().grab().toImage();
+    QCOMPARE(picture.pixelColor(1, 1), w.frm().palette().color(QPalette::Button));
+}
+
+void Frm1Test::neutralBoxesFollowTheTheme() {
+    TestWindow& w = *window_;
+    const QPalette original = QApplication::palette();
+    QPalette theme = original;
+    const QColor face(90, 40, 120);
+    theme.setColor(QPalette::Button, face);
+    // The toolkit delivers a theme change to the widgets as posted events.
+    QApplication::setPalette(theme);
+    QCoreApplication::sendPostedEvents();
+    const QColor neutralBase = w.txtS()->palette().color(QPalette::Base);
+    Type(w.txtN(), QStringLiteral("65"));
+    const QColor targetBase = w.txtS()->palette().color(QPalette::Base);
+    const QColor sourceBase = w.txtN()->palette().color(QPalette::Base);
+    EraseAll(w.txtN());
+    const QColor emptiedBase = w.txtN()->palette().color(QPalette::Base);
+    QApplication::setPalette(original);
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(neutralBase, face);
+    QCOMPARE(targetBase, QColor(236, 255, 236));
+    QCOMPARE(sourceBase, QColor(255, 255, 255));
+    QCOMPARE(emptiedBase, face);
+    QCOMPARE(Shade(w.txtN()), QStringLiteral("neutral"));
+    QCOMPARE(w.txtN()->palette().color(QPalette::Base), original.color(QPalette::Button));
+}
+
+void Frm1Test::listShowsThreeColumnsScrolledSideways() {
+    CodeList* list = window_->L1();
+    const QRect visible = list->viewport()->rect();
+    std::set<int> columns;
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect place = list->visualItemRect(list->item(row));
+        if (visible.contains(place.center())) {
+            columns.insert(place.left());
+        }
+    }
+    QCOMPARE(columns.size(), std::size_t{3});
+    const QRect first = list->visualItemRect(list->item(0));
+    const QRect second = list->visualItemRect(list->item(1));
+    QCOMPARE(second.left(), first.left());
+    QCOMPARE(second.top(), first.bottom() + 1);
+    QVERIFY(list->horizontalScrollBar()->isVisible());
+    QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(!list->verticalScrollBar()->isVisible());
+}
+
+void Frm1Test::tabOrderFollowsTheTable() {
+    TestWindow& w = *window_;
+    ClickCheckBox(w.Chk2());
+    w.frm().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.frm()));
+    w.txtS()->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int step = 0; step < 7; ++step) {
+        PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        order.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(order, (QStringList{"txtS", "txtN", "K01", "Chk1", "L1", "Chk2", "Descr", "txtS"}));
+    // Passing through the list selects no row, so the panel stays empty.
+    QCOMPARE(w.L1()->ListIndex(), -1);
+    QCOMPARE(w.Descr()->toPlainText(), QString());
+}
+
+void Frm1Test::iconHoldsBothPictures() {
+    const QIcon icon = window_->frm().windowIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    const QImage sixteen(QStringLiteral(":/icons/glyphora-32-16.png"));
+    const QImage twoFiftySix(QStringLiteral(":/icons/glyphora-32-256.png"));
+    QCOMPARE(sixteen.size(), QSize(32, 32));
+    QCOMPARE(sixteen.colorCount(), 16);
+    QCOMPARE(twoFiftySix.size(), QSize(32, 32));
+    QCOMPARE(twoFiftySix.colorCount(), 256);
+}
+
+void Frm1Test::writesPicturesOfTheWindow() {
+    TestWindow& w = *window_;
+    const QDir folder(QStringLiteral(GLYPHORA_IMAGE_DIR));
+    ClickRow(w.L1(), 65);
+    Type(w.txtS(), QStringLiteral("Hi"));
+    PressEnter(w.txtS());
+    const QPixmap closed = w.frm().grab();
+    QVERIFY(closed.save(folder.filePath(QStringLiteral("glyphora-closed.png"))));
+    ClickCheckBox(w.Chk2());
+    const QPixmap open = w.frm().grab();
+    QVERIFY(open.save(folder.filePath(QStringLiteral("glyphora-open.png"))));
+    QCOMPARE(closed.width(), 416);
+    QVERIFY(open.height() > closed.height());
+}
+
+QTEST_MAIN(Frm1Test)
+#include "frm1_test.moc"
