@@ -23,6 +23,12 @@ Text LowerAscii(TextView text) {
     return lower;
 }
 
+// Begins with "chr(" in any case and ends with a ")" of its own.
+bool IsChrList(TextView s) {
+    return s.size() > kChrOpen.size() && LowerAscii(s.substr(0, kChrOpen.size())) == kChrOpen &&
+           s.ends_with(u')');
+}
+
 Text WithMode0(const CodePage& page, TextView set) {
     Text filter(1, page.Chr(0));
     filter.append(set);
@@ -54,6 +60,8 @@ void AppendPieces(TextView s, TextView set, TextView separator, PieceCode pieceC
                   const CodePage& page, Text& symbols) {
     const Text kept = FilterChars(s, WithMode0(page, set), page);
     const TextView f = kept;
+    // Every piece but the last is followed by a separator.
+    symbols.reserve(f.size() / (separator.size() + 1) + 1);
     std::size_t start = 0;
     while (start <= f.size()) {
         const std::size_t next = std::min(f.find(separator, start), f.size());
@@ -68,8 +76,10 @@ void AppendPieces(TextView s, TextView set, TextView separator, PieceCode pieceC
 }  // namespace
 
 DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSeparator) {
-    const Text lower = LowerAscii(text);
-    const TextView s = TrimBlanks(lower);
+    // The code text is read lower-cased, but only the Chr list has letters that matter:
+    // a plain number has none and the number list keeps only digits and blanks. So only
+    // that form pays for the lower-cased copy.
+    const TextView s = TrimBlanks(text);
     DecodeResult result;
     if (s.empty()) {
         return result;
@@ -91,8 +101,9 @@ DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSe
         return result;
     }
 
-    if (s.size() > kChrOpen.size() && s.starts_with(kChrOpen) && s.ends_with(u')')) {
-        AppendPieces(s, u"1234567890chr(-", kChrOpen, ChrPieceCode, page, result.symbols);
+    if (IsChrList(s)) {
+        AppendPieces(LowerAscii(s), u"1234567890chr(-", kChrOpen, ChrPieceCode, page,
+                     result.symbols);
     } else {
         AppendPieces(s, u"1234567890 ", u" ", SaturatedDigits, page, result.symbols);
     }

@@ -1,33 +1,66 @@
 #include "convert/filter_chars.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <vector>
 
 namespace glyphora {
+namespace {
+
+// The set of a filter: ASCII members in a table, the rest sorted, so that every character of
+// the text is looked up rather than searched for.
+class CharSet {
+  public:
+    void Add(char32_t ch) {
+        if (ch < ascii_.size()) {
+            ascii_[ch] = true;
+        } else {
+            others_.push_back(ch);
+        }
+    }
+    void Seal() { std::sort(others_.begin(), others_.end()); }
+    bool Contains(char32_t ch) const {
+        return ch < ascii_.size() ? ascii_[ch]
+                                  : std::binary_search(others_.begin(), others_.end(), ch);
+    }
+
+  private:
+    std::array<bool, 128> ascii_{};
+    std::vector<char32_t> others_;
+};
+
+}  // namespace
 
 Text FilterChars(TextView text, TextView filter, const CodePage& page) {
     if (text.empty() || filter.empty()) {
         return {};
     }
     try {
-        std::size_t pos = 0;
-        const unsigned mode = page.Asc(NextChar(filter, pos));
-        // Sorted, so that each character of `text` is looked up, not searched for.
-        std::vector<char32_t> set;
-        while (pos < filter.size()) {
-            set.push_back(NextChar(filter, pos));
+        std::size_t inFilter = 0;
+        const unsigned mode = page.Asc(NextChar(filter, inFilter));
+        CharSet set;
+        while (inFilter < filter.size()) {
+            set.Add(NextChar(filter, inFilter));
         }
-        std::sort(set.begin(), set.end());
+        set.Seal();
 
-        Text result;
-        result.reserve(text.size());
-        ForEachChar(text, [&](char32_t ch, TextView units) {
-            const unsigned found = std::binary_search(set.begin(), set.end(), ch) ? 1 : 0;
+        // Sized once for the longest result and cut to length at the end.
+        Text result(text.size(), u'\0');
+        char16_t* out = result.data();
+        for (std::size_t pos = 0; pos < text.size();) {
+            const std::size_t start = pos;
+            const unsigned found = set.Contains(NextChar(text, pos)) ? 1 : 0;
             if ((mode ^ found) != 0) {
-                result.append(units);
+                // A character is one unit or a surrogate pair.
+                out[0] = text[start];
+                if (pos - start == 2) {
+                    out[1] = text[start + 1];
+                }
+                out += pos - start;
             }
-        });
+        }
+        result.resize(static_cast<std::size_t>(out - result.data()));
         return result;
     } catch (const std::exception&) {
         // The filter never fails its caller; running out of memory yields nothing.
