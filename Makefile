@@ -2,7 +2,16 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all setup configure build run test install package clean
+# `make bench` measures the conversions against their floors; `make fuzz` fuzzes the core.
+BENCH_BUILD  ?= build-bench
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+# Medians of interleaved repetitions, as the machines are shared and noisy.
+BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+              --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+
+.PHONY: all setup configure build run test bench fuzz install package screenshots clean
 
 all: build
 
@@ -21,6 +30,18 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+bench: setup
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target glyphora_bench
+	@$(BENCH_BUILD)/bench/glyphora_bench $(BENCH_ARGS)
+
+# The whole tree is instrumented, so that the fuzzers see the coverage of the core.
+fuzz: setup
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DGLYPHORA_LIBFUZZER=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target glyphora_fuzzers
+	@fuzz/run.sh $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS)
+
 PREFIX ?= /usr/local
 
 install: build
@@ -28,6 +49,15 @@ install: build
 
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# The pictures in the README: the real window, drawn offscreen by its own test.
+SHOTS := glyphora-closed.png glyphora-open.png
+
+screenshots: build
+	@cd $(BUILD)/tests/window && \
+		QT_QPA_PLATFORM=offscreen ./window_frm1_test -silent writesPicturesOfTheWindow
+	@mkdir -p docs/screenshots
+	@cp $(addprefix $(BUILD)/tests/window/,$(SHOTS)) docs/screenshots/
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <span>
+#include <string_view>
+
+namespace glyphora::bench {
+
+// One measured job, run at every size of `kSizes`.
+struct Job {
+    std::string_view name;
+    // The job whose throughput this one is held against; empty for a floor itself.
+    std::string_view floor;
+    void (*run)(benchmark::State&);
+};
+
+// The floors first, then the conversions.
+std::span<const Job> Jobs();
+
+}  // namespace glyphora::bench

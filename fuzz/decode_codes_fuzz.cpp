@@ -1,0 +1,72 @@
+// DecodeCodes on any text, under either decimal separator and any supported page.
+
+#include <algorithm>
+
+#include "convert/decode_codes.h"
+#include "fuzz_input.h"
+
+namespace glyphora::fuzz {
+namespace {
+
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// "-"? digits ("." digits)?: the shape of every text that the single-number path takes.
+bool IsNumberShaped(TextView s) {
+    s.remove_prefix(s.starts_with(u'-') ? 1 : 0);
+    const std::size_t point = std::min(s.find(u'.'), s.size());
+    const TextView integer = s.substr(0, point);
+    const TextView fraction = s.substr(std::min(point + 1, s.size()));
+    const bool hasFraction = point < s.size();
+    return !integer.empty() && std::all_of(integer.begin(), integer.end(), IsDigit) &&
+           (!hasFraction ||
+            (!fraction.empty() && std::all_of(fraction.begin(), fraction.end(), IsDigit)));
+}
+
+// Only a single number out of range is corrected, to its magnitude or to 255.
+void CheckCorrection(TextView text, const DecodeResult& result, const CodePage& page,
+                     char16_t separator) {
+    const Text& corrected = *result.corrected;
+    const TextView number = TrimBlanks(text);
+    FUZZ_CHECK(IsNumberShaped(number));
+    // Under a decimal comma no number with a fraction is a single number.
+    FUZZ_CHECK(separator == u'.' || number.find(u'.') == TextView::npos);
+    FUZZ_CHECK(result.symbols.size() == 1);
+    FUZZ_CHECK(!corrected.empty() && corrected.size() <= 3 && corrected[0] != u'0');
+    FUZZ_CHECK(std::all_of(corrected.begin(), corrected.end(), IsDigit));
+    unsigned code = 0;
+    for (const char16_t c : corrected) {
+        code = code * 10 + (c - u'0');
+    }
+    FUZZ_CHECK(code <= 255);
+    FUZZ_CHECK(page.Chr(static_cast<Code>(code)) == result.symbols[0]);
+    // A number without a sign is corrected only for being too large.
+    FUZZ_CHECK(number.starts_with(u'-') || corrected == u"255");
+}
+
+}  // namespace
+}  // namespace glyphora::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace glyphora;
+    using namespace glyphora::fuzz;
+    Bytes bytes(data, size);
+    const auto [page, separator] = TakeOptions(bytes);
+    const Text text = TextOf(bytes);
+    const DecodeResult result = DecodeCodes(text, page, separator);
+
+    // Every decoded character is one of the page's, and takes at least one character of code.
+    FUZZ_CHECK(result.symbols.size() <= text.size());
+    for (const char16_t c : result.symbols) {
+        FUZZ_CHECK(page.Chr(page.Asc(c)) == c);
+    }
+    if (result.corrected) {
+        CheckCorrection(text, result, page, separator);
+    }
+    // The separator can only matter to a number with a fraction.
+    if (text.find(u'.') == Text::npos) {
+        FUZZ_CHECK(DecodeCodes(text, page, separator == u'.' ? u',' : u'.') == result);
+    }
+    return 0;
+}

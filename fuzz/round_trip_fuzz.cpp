@@ -1,0 +1,22 @@
+// Any text of the page's characters survives encoding and decoding in both forms.
+
+#include "convert/decode_codes.h"
+#include "convert/encode_symbols.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace glyphora;
+    using namespace glyphora::fuzz;
+    Bytes bytes(data, size);
+    const auto [page, separator] = TakeOptions(bytes);
+    Text text;
+    for (const std::uint8_t code : bytes) {
+        text.push_back(page.Chr(code));
+    }
+    for (const bool prefix : {false, true}) {
+        const DecodeResult result = DecodeCodes(EncodeSymbols(text, prefix, page), page, separator);
+        FUZZ_CHECK(result.symbols == text);
+        FUZZ_CHECK(!result.corrected.has_value());
+    }
+    return 0;
+}
