@@ -1,7 +1,10 @@
 #include "window/color_box.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <limits>
+
+#include "window/accessibility.h"
 
 namespace glyphora {
 
@@ -9,11 +12,13 @@ ColorBox::ColorBox(QWidget* parent) : QLineEdit(parent) {
     // The toolkit's default limit would cut pasted texts and long conversion results.
     setMaxLength(std::numeric_limits<int>::max());
     PaintBackColor();
+    DescribeBackColor();
 }
 
 void ColorBox::SetBackColor(BoxColor color) {
     backColor_ = color;
     PaintBackColor();
+    DescribeBackColor();
 }
 
 void ColorBox::changeEvent(QEvent* event) {
@@ -33,6 +38,19 @@ void ColorBox::PaintBackColor() {
         colors.setColor(group, QPalette::Base, backColor_.In(current, group));
     }
     setPalette(colors);
+}
+
+// A screen reader cannot show the colour, so the description says which way the next
+// conversion runs.
+void ColorBox::DescribeBackColor() {
+    const QString description = DirectionDescription(backColor_);
+    if (description == accessibleDescription()) {
+        return;
+    }
+    setAccessibleDescription(description);
+    // Storing the description tells assistive technology nothing by itself.
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace glyphora

@@ -7,7 +7,8 @@
 namespace glyphora {
 
 // A one-line conversion box. Its background colour is part of the program's state, so the
-// box keeps it as a `BoxColor` and paints it; a box holds texts of any length.
+// box keeps it as a `BoxColor`, paints it and tells assistive technology what it means; a
+// box holds texts of any length.
 class ColorBox : public QLineEdit {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ class ColorBox : public QLineEdit {
 
   private:
     void PaintBackColor();
+    void DescribeBackColor();
 
     BoxColor backColor_;
 };

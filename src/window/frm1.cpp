@@ -10,12 +10,17 @@
 
 #include "convert/decode_codes.h"
 #include "convert/encode_symbols.h"
+#include "window/accessibility.h"
 #include "window/app_icon.h"
 #include "window/caret.h"
 #include "window/code_list.h"
 #include "window/color_box.h"
 #include "window/controls.h"
+#include "window/list_actions.h"
 #include "window/qt_text.h"
+#include "window/row_texts.h"
+#include "window/row_tooltip.h"
+#include "window/version_label.h"
 #include "window/window_frame.h"
 
 namespace glyphora {
@@ -28,11 +33,6 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 const QColor kVersionColor{128, 128, 255};
 constexpr qreal kVersionPointSize = 6.75;
 constexpr qreal kCaptionPointSize = 7.5;
-
-QString VersionCaption() {
-    return QStringLiteral("ver.") + QString::number(GLYPHORA_VERSION_MAJOR) + u'.' +
-           QString::number(GLYPHORA_VERSION_MINOR) + u'.' + QString::number(GLYPHORA_VERSION_PATCH);
-}
 
 // "Small Fonts" exists on few desktops; a small sans-serif face stands in for it.
 QFont VersionFont() {
@@ -85,6 +85,7 @@ Frm1::Frm1(const CharTable& table, const CodePage& page, char16_t decimalSeparat
     SetDesignedState();
     ConnectHandlers();
     Load();
+    AddHelpers();
 }
 
 void Frm1::CreateControls() {
@@ -195,6 +196,13 @@ bool Frm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void Frm1::AddHelpers() {
+    NameControls(*this);
+    DescribeVersionLabel(*Ver01, page_);
+    SetRowToolTips(*L1, page_);
+    new ListActions(*L1, table_, page_);
+}
+
 void Frm1::SetOuterHeight(int twips) {
     outerHeight_ = twips;
     SetFixedOuterSize(*this, kInnerWidth, outerHeight_);
@@ -231,9 +239,7 @@ void Frm1::txtN_Change() {
 void Frm1::L1_Click() {
     const int row = L1->ListIndex();
     if (Chk2->isChecked() && row >= 0) {
-        // The core breaks lines with CR LF; the toolkit's box breaks them with LF.
-        Descr->setPlainText(ToQString(DescriptionText(table_, static_cast<Code>(row)))
-                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        Descr->setPlainText(PanelText(table_, static_cast<Code>(row)));
     }
 }
 
@@ -242,9 +248,9 @@ void Frm1::L1_DblClick() {
     if (row < 0) {
         return;
     }
-    const QString digits = QString::number(row);
-    txtS->setText(QString(QChar(page_.Chr(static_cast<Code>(row)))));
-    txtN->setText(Chk1->isChecked() ? QStringLiteral("Chr(") + digits + u')' : digits);
+    const auto code = static_cast<Code>(row);
+    txtS->setText(CharacterText(page_, code));
+    txtN->setText(Chk1->isChecked() ? ChrTerm(code) : CodeText(code));
     txtS->SetBackColor(SourceColor);
     txtN->SetBackColor(SourceColor);
 }

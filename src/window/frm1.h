@@ -36,6 +36,9 @@ class Frm1 : public QWidget {
     void SetDesignedState();
     void ConnectHandlers();
     void Load();
+    // On top of the designed window: names for screen readers, tooltips and the list's
+    // context menu. None of it changes what a handler does.
+    void AddHelpers();
 
     void SetOuterHeight(int twips);
 

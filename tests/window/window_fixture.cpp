@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "window/qt_text.h"
 
@@ -100,6 +104,92 @@ void TypeOver(QLineEdit* box, const QString& text) {
 QString ShownDescription(const CharTable& table, Code code) {
     return ToQString(DescriptionText(table, code))
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QStringList VisibleState(const TestWindow& window) {
+    return {window.txtS()->text(),
+            window.txtN()->text(),
+            Shade(window.txtS()),
+            Shade(window.txtN()),
+            QString::number(window.L1()->ListIndex()),
+            window.Descr()->toPlainText()};
+}
+
+QMenu* RightClickRow(CodeList* list, int row) {
+    const QPoint centre = RowCentre(list, row);
+    QWidget* viewport = list->viewport();
+    QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, centre);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, centre, viewport->mapToGlobal(centre));
+    QApplication::sendEvent(viewport, &request);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+namespace {
+
+QString WithoutKeyHint(const QString& text) {
+    return text.section(u'\t', 0, 0);
+}
+
+}  // namespace
+
+bool ChooseMenuItem(QMenu* menu, const QString& caption) {
+    for (QAction* action : menu->actions()) {
+        if (WithoutKeyHint(action->text()) == caption) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(action).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList MenuCaptions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* action : menu->actions()) {
+        captions.append(WithoutKeyHint(action->text()));
+    }
+    return captions;
+}
+
+QString ToolTipAt(QWidget* widget, QPoint pos) {
+    QToolTip::hideText();
+    QHelpEvent rest(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QString RowToolTipShown(CodeList* list, int row) {
+    return ToolTipAt(list->viewport(), RowCentre(list, row));
+}
+
+QAccessibleInterface* AccessibleControl(Frm1& frm, const QString& name) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&frm);
+    for (int index = 0; index < window->childCount(); ++index) {
+        QAccessibleInterface* child = window->child(index);
+        if (child->object()->objectName() == name) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+QString Caption(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    return qobject_cast<const QAbstractButton*>(control)->text();
+}
+
+QRect CaptionRoom(const QWidget* control) {
+    QStyleOptionButton option;
+    option.initFrom(control);
+    if (qobject_cast<const QCheckBox*>(control) != nullptr) {
+        return control->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, control);
+    }
+    if (qobject_cast<const QPushButton*>(control) != nullptr) {
+        return control->style()->subElementRect(QStyle::SE_PushButtonContents, &option, control);
+    }
+    return control->contentsRect();
 }
 
 }  // namespace glyphora::test

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "chartable/char_table.h"
@@ -12,6 +14,8 @@
 #include "window/code_list.h"
 #include "window/color_box.h"
 #include "window/frm1.h"
+
+class QMenu;
 
 namespace glyphora::test {
 
@@ -72,5 +76,30 @@ void TypeOver(QLineEdit* box, const QString& text);
 
 // The text the description panel shows for `code`.
 QString ShownDescription(const CharTable& table, Code code);
+
+// What the user sees of the window's state: both box texts and colours, the selected row
+// and the panel's text, one entry each.
+QStringList VisibleState(const TestWindow& window);
+
+// Right-clicks `row`: the press and release as the mouse gives them to the list, then the
+// context menu request the window system sends; returns the menu that opens, or nullptr.
+QMenu* RightClickRow(CodeList* list, int row);
+// Clicks the item of `menu` whose caption, without its key hint, is `caption`; false when
+// there is none.
+bool ChooseMenuItem(QMenu* menu, const QString& caption);
+// The captions of the items of `menu`, without their key hints.
+QStringList MenuCaptions(const QMenu* menu);
+
+// Rests the mouse on `widget` at `pos` and returns the tooltip that shows, or nothing.
+QString ToolTipAt(QWidget* widget, QPoint pos);
+// The tooltip of `row`, scrolled into view.
+QString RowToolTipShown(CodeList* list, int row);
+
+// The interface a screen reader finds for the control `name` among the window's children.
+QAccessibleInterface* AccessibleControl(Frm1& frm, const QString& name);
+
+// The caption of a label, check box or push button, and the room its style gives it.
+QString Caption(const QWidget* control);
+QRect CaptionRoom(const QWidget* control);
 
 }  // namespace glyphora::test

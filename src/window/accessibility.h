@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "window/box_colors.h"
+
+namespace glyphora {
+
+// Names and describes `window` and its controls for assistive technology and makes each box
+// the buddy of its label. The conversion boxes describe their direction themselves.
+void NameControls(QWidget& window);
+
+// What the background colour of a conversion box tells a sighted user: whether the next
+// conversion starts from the box, fills it, or has no direction.
+QString DirectionDescription(BoxColor color);
+
+}  // namespace glyphora

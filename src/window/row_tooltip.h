@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "codepage/code_page.h"
+
+namespace glyphora {
+
+class CodeList;
+
+// The tooltip of a list row: the code in decimal, hexadecimal and octal and the Unicode
+// code point of its character, «Code 192 · 0xC0 · 0o300 · U+0410» in windows-1251, so that
+// what codes 128 to 255 stand for in the code page in use is plain.
+QString RowToolTip(const CodePage& page, Code code);
+
+// Gives every row of `list` its tooltip; row numbers are codes.
+void SetRowToolTips(CodeList& list, const CodePage& page);
+
+}  // namespace glyphora
