@@ -5,9 +5,19 @@
 namespace glyphora {
 namespace {
 
+struct Version {
+    int major;
+    int minor;
+    int revision;
+};
+
+// The program's version, as the build states it.
+constexpr Version AppVersion{GLYPHORA_VERSION_MAJOR, GLYPHORA_VERSION_MINOR,
+                             GLYPHORA_VERSION_PATCH};
+
 QString VersionNumber() {
-    return QString::number(GLYPHORA_VERSION_MAJOR) + u'.' +
-           QString::number(GLYPHORA_VERSION_MINOR) + u'.' + QString::number(GLYPHORA_VERSION_PATCH);
+    return QString::number(AppVersion.major) + u'.' + QString::number(AppVersion.minor) + u'.' +
+           QString::number(AppVersion.revision);
 }
 
 }  // namespace
