@@ -7,7 +7,7 @@ expected=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-(cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
+cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" >/dev/null
 deb=$(ls "$out"/glyphora_*.deb)
 diff -u "$expected" <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort)
 
