@@ -11,6 +11,12 @@ namespace glyphora {
 ColorBox::ColorBox(QWidget* parent) : QLineEdit(parent) {
     // The toolkit's default limit would cut pasted texts and long conversion results.
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text != changedText_) {
+            changedText_ = text;
+            emit Change();
+        }
+    });
     PaintBackColor();
     DescribeBackColor();
 }

@@ -18,6 +18,12 @@ class ColorBox : public QLineEdit {
     BoxColor BackColor() const { return backColor_; }
     void SetBackColor(BoxColor color);
 
+  signals:
+    // The text really changed, by the user or by code. The toolkit's textChanged also comes
+    // for an edit that leaves the text as it was, such as typing over a selection with the
+    // same characters, or undoing that.
+    void Change();
+
   protected:
     // A theme change resolves a palette role anew.
     void changeEvent(QEvent* event) override;
@@ -27,6 +33,8 @@ class ColorBox : public QLineEdit {
     void DescribeBackColor();
 
     BoxColor backColor_;
+    // The text as the last Change left it.
+    QString changedText_;
 };
 
 }  // namespace glyphora

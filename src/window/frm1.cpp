@@ -147,8 +147,8 @@ void Frm1::SetDesignedState() {
 }
 
 void Frm1::ConnectHandlers() {
-    connect(txtS, &QLineEdit::textChanged, this, &Frm1::txtS_Change);
-    connect(txtN, &QLineEdit::textChanged, this, &Frm1::txtN_Change);
+    connect(txtS, &ColorBox::Change, this, &Frm1::txtS_Change);
+    connect(txtN, &ColorBox::Change, this, &Frm1::txtN_Change);
     // The Click of K01 and of Chk1 both redo the conversion.
     connect(K01, &QPushButton::clicked, this, &Frm1::ConvertBoxes);
     connect(Chk1, &QCheckBox::toggled, this, &Frm1::ConvertBoxes);
@@ -199,7 +199,7 @@ bool Frm1::eventFilter(QObject* watched, QEvent* event) {
 void Frm1::AddHelpers() {
     NameControls(*this);
     DescribeVersionLabel(*Ver01, page_);
-    SetRowToolTips(*L1, page_);
+    ShowRowToolTips(*L1, page_);
     new ListActions(*L1, table_, page_);
 }
 

@@ -13,7 +13,9 @@ class CodeList;
 // what codes 128 to 255 stand for in the code page in use is plain.
 QString RowToolTip(const CodePage& page, Code code);
 
-// Gives every row of `list` its tooltip; row numbers are codes.
-void SetRowToolTips(CodeList& list, const CodePage& page);
+// Shows the tooltip of the row under the pointer when it rests on `list`; row numbers are
+// codes. A tooltip is made only when asked for, so that start-up makes none. The list owns
+// what this installs; `page` must outlive it.
+void ShowRowToolTips(CodeList& list, const CodePage& page);
 
 }  // namespace glyphora

@@ -52,6 +52,8 @@ class ConversionBoxesTest : public QObject {
     void enterInGreenSymbolBoxConvertsFromCodes_data();
     void enterInGreenSymbolBoxConvertsFromCodes();
     void changeRunsOnlyForARealChange();
+    void editLeavingTheTextAsItWasChangesNothing_data();
+    void editLeavingTheTextAsItWasChangesNothing();
     void longTextsArriveWhole_data();
     void longTextsArriveWhole();
 
@@ -383,6 +385,32 @@ void ConversionBoxesTest::changeRunsOnlyForARealChange() {
     PressEnter(w.txtN());
     QCOMPARE(changes.count(), 1);
     QCOMPARE(w.L1()->ListIndex(), 66);
+}
+
+void ConversionBoxesTest::editLeavingTheTextAsItWasChangesNothing_data() {
+    QTest::addColumn<bool>("undo");
+    QTest::newRow("typing over a selection with the same character") << false;
+    QTest::newRow("undoing that") << true;
+}
+
+// The toolkit reports such edits as text changes; the direction must not turn round.
+void ConversionBoxesTest::editLeavingTheTextAsItWasChangesNothing() {
+    QFETCH(bool, undo);
+    TestWindow& w = *window_;
+    Type(w.txtS(), QStringLiteral("Hi"));
+    PressEnter(w.txtS());
+    const QString codes = QStringLiteral("Chr(72) & Chr(105)");
+    QCOMPARE(w.txtN()->text(), codes);
+    PressKey(w.txtN(), Qt::Key_End);
+    PressKey(w.txtN(), Qt::Key_Left, Qt::ShiftModifier);
+    Type(w.txtN(), QStringLiteral(")"));
+    if (undo) {
+        PressKey(w.txtN(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(w.txtN()->text(), codes);
+    QCOMPARE(w.txtS()->text(), QStringLiteral("Hi"));
+    QCOMPARE(Shade(w.txtS()), QStringLiteral("white"));
+    QCOMPARE(Shade(w.txtN()), QStringLiteral("green"));
 }
 
 void ConversionBoxesTest::longTextsArriveWhole_data() {

@@ -16,6 +16,7 @@ namespace glyphora::test {
 TestWindow::TestWindow(const char* codePage, char16_t decimalSeparator)
     : page_(CodePage::Load(codePage).value()),
       table_(BuildCharTable(page_)),
+      decimalSeparator_(decimalSeparator),
       frm_(std::make_unique<Frm1>(table_, page_, decimalSeparator)) {
     frm_->show();
 }
@@ -42,6 +43,29 @@ QString Shade(const ColorBox* box) {
 
 void Type(QWidget* widget, const QString& text) {
     QTest::keyClicks(widget, text);
+}
+
+namespace {
+
+// The key that types `character`: its own for printable ASCII, as a keyboard has one.
+Qt::Key KeyOf(const QString& character) {
+    const char16_t unit = character.front().unicode();
+    if (character.size() == 1 && unit >= u' ' && unit <= u'~') {
+        return static_cast<Qt::Key>(QChar(unit).toUpper().unicode());
+    }
+    return Qt::Key_unknown;
+}
+
+}  // namespace
+
+void TypeCharacters(QWidget* widget, const QString& text) {
+    for (qsizetype pos = 0; pos < text.size();) {
+        const bool pair =
+            text[pos].isHighSurrogate() && pos + 1 < text.size() && text[pos + 1].isLowSurrogate();
+        const QString character = text.mid(pos, pair ? 2 : 1);
+        QTest::sendKeyEvent(QTest::Click, widget, KeyOf(character), character, Qt::NoModifier);
+        pos += character.size();
+    }
 }
 
 void PressEnter(QWidget* widget) {

@@ -26,8 +26,10 @@ class TestWindow {
     explicit TestWindow(const char* codePage = "windows-1252", char16_t decimalSeparator = u'.');
 
     Frm1& frm() { return *frm_; }
+    const Frm1& frm() const { return *frm_; }
     const CodePage& page() const { return page_; }
     const CharTable& table() const { return table_; }
+    char16_t decimalSeparator() const { return decimalSeparator_; }
 
     ColorBox* txtS() const { return Find<ColorBox>("txtS"); }
     ColorBox* txtN() const { return Find<ColorBox>("txtN"); }
@@ -50,6 +52,7 @@ class TestWindow {
   private:
     CodePage page_;
     CharTable table_;
+    char16_t decimalSeparator_;
     std::unique_ptr<Frm1> frm_;
 };
 
@@ -59,6 +62,11 @@ QString Shade(const ColorBox* box);
 
 // User actions, all sent as events to the real widgets.
 void Type(QWidget* widget, const QString& text);
+// Types `text` one key per character, as a keyboard layout or an input method delivers
+// characters of any script: unlike `Type`, which QTest limits to Latin-1, a Cyrillic letter
+// or an emoji (a surrogate pair) arrives whole. A control character arrives as a key that
+// the box does not insert.
+void TypeCharacters(QWidget* widget, const QString& text);
 void PressEnter(QWidget* widget);
 void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void ClickInto(QWidget* widget);

@@ -1,0 +1,141 @@
+// The window under a large text: 100,000 characters pasted into the symbol box and converted
+// with Enter, offscreen, against EncodeSymbols alone and against two bare line edits doing the
+// same, all in one run and interleaved. The figures are medians, which a busy machine
+// disturbs least.
+//
+//   glyphora_window_bench [RUNS]      RUNS defaults to 15
+#include <QApplication>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "code_texts.h"
+#include "paste_jobs.h"
+#include "window/qt_text.h"
+
+namespace glyphora::bench {
+namespace {
+
+constexpr std::size_t kTextLength = 100'000;
+constexpr int kDefaultRuns = 15;
+// The target: the window adds at most three times the pure conversion's time.
+constexpr double kMaxAdded = 3;
+
+struct Job {
+    const char* name;
+    std::function<PasteTimes(PasteJobs&)> run;
+    std::vector<PasteTimes> times;
+};
+
+struct Spread {
+    double median;
+    double min;
+    double max;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+Spread SpreadOf(const std::vector<PasteTimes>& times, double (*part)(const PasteTimes&)) {
+    std::vector<double> values;
+    std::transform(times.begin(), times.end(), std::back_inserter(values), part);
+    return SpreadOf(std::move(values));
+}
+
+void PrintRow(const Job& job) {
+    const Spread paste = SpreadOf(job.times, [](const PasteTimes& t) { return t.paste; });
+    const Spread convert = SpreadOf(job.times, [](const PasteTimes& t) { return t.convert; });
+    const Spread total = SpreadOf(job.times, [](const PasteTimes& t) { return t.Total(); });
+    std::printf("%-24s", job.name);
+    // EncodeSymbols alone pastes nothing.
+    if (paste.max > 0) {
+        std::printf(" %9.2f", paste.median);
+    } else {
+        std::printf(" %9s", "-");
+    }
+    std::printf(" %9.2f %9.2f   (%.2f to %.2f)\n", convert.median, total.median, total.min,
+                total.max);
+}
+
+double MedianTotal(const Job& job) {
+    return SpreadOf(job.times, [](const PasteTimes& t) { return t.Total(); }).median;
+}
+
+int Run(int runs) {
+    PasteJobs jobs(ToQString(Widen(MixedAscii(kTextLength))));
+    std::array table{
+        Job{"EncodeSymbols alone", &PasteJobs::Pure, {}},
+        Job{"bare line edits", &PasteJobs::BareLineEdits, {}},
+        Job{"window, panel closed", [](PasteJobs& j) { return j.Window(false); }, {}},
+        Job{"window, panel open", [](PasteJobs& j) { return j.Window(true); }, {}},
+    };
+    // One unmeasured round fills the caches, the glyph cache among them.
+    for (Job& job : table) {
+        job.run(jobs);
+    }
+    for (int run = 0; run < runs; ++run) {
+        // Each round starts with the next job, so that none always follows the same one.
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            Job& job = table[(i + static_cast<std::size_t>(run)) % table.size()];
+            job.times.push_back(job.run(jobs));
+        }
+    }
+
+    std::printf("\nThe window under %zu pasted characters, offscreen, %d interleaved runs:\n",
+                kTextLength, runs);
+    std::printf("%-24s %9s %9s %9s   %s\n", "median ms", "paste", "convert", "total",
+                "total min to max");
+    for (const Job& job : table) {
+        PrintRow(job);
+    }
+    const double pure = MedianTotal(table[0]);
+    const double bare = MedianTotal(table[1]);
+    bool met = true;
+    for (std::size_t i = 2; i < table.size(); ++i) {
+        const double window = MedianTotal(table[i]);
+        const double added = (window - pure) / pure;
+        met = met && added <= kMaxAdded;
+        std::printf("%-24s added (window - pure) / pure %8.1f%s   window / bare line edits %.2f\n",
+                    table[i].name, added, added <= kMaxAdded ? " " : "!", window / bare);
+    }
+    std::printf(
+        "\nTarget: the window adds at most %.0f times the time of EncodeSymbols alone. "
+        "\"!\" marks a miss.\n",
+        kMaxAdded);
+    if (met) {
+        std::printf("All targets met.\n");
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace glyphora::bench
+
+int main(int argc, char* argv[]) {
+    // The window is measured offscreen unless a platform is chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::atoi(argv[1]) : glyphora::bench::kDefaultRuns;
+    if (runs < 1) {
+        std::fputs("usage: glyphora_window_bench [RUNS]\n", stderr);
+        return EXIT_FAILURE;
+    }
+    try {
+        return glyphora::bench::Run(runs);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "glyphora_window_bench: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
