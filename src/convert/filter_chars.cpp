@@ -51,14 +51,15 @@ Text FilterChars(TextView text, TextView filter, const CodePage& page) {
         for (std::size_t pos = 0; pos < text.size();) {
             const std::size_t start = pos;
             const unsigned found = set.Contains(NextChar(text, pos)) ? 1 : 0;
-            if ((mode ^ found) != 0) {
-                // A character is one unit or a surrogate pair.
-                out[0] = text[start];
-                if (pos - start == 2) {
-                    out[1] = text[start + 1];
-                }
-                out += pos - start;
+            const std::size_t units = pos - start;
+            // Written whether kept or not, and then kept or overwritten: a code text mixes
+            // kept and dropped characters too evenly for a branch to guess. The result has
+            // room, as it is never ahead of the text.
+            out[0] = text[start];
+            if (units == 2) {
+                out[1] = text[start + 1];
             }
+            out += (mode ^ found) != 0 ? units : 0;
         }
         result.resize(static_cast<std::size_t>(out - result.data()));
         return result;

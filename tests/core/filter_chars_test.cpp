@@ -8,7 +8,9 @@ namespace {
 
 // A filter: the mode character, then the set.
 Text Filter(char16_t mode, std::u16string_view set) {
-    return Text(1, mode) + Text(set);
+    Text filter(1, mode);
+    filter.append(set);
+    return filter;
 }
 
 struct FilterCase {
