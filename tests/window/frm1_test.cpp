@@ -159,19 +159,9 @@ void Frm1Test::captionsAreNotCut() {
     QFETCH(QString, name);
     TestWindow& w = *window_;
     ClickCheckBox(w.Chk2());
-    QWidget* control = w.Find<QWidget>(name.toUtf8().constData());
-    QString caption;
-    int room = control->contentsRect().width();
-    if (const auto* label = qobject_cast<QLabel*>(control)) {
-        caption = label->text();
-    } else if (const auto* box = qobject_cast<QCheckBox*>(control)) {
-        caption = box->text();
-        QStyleOptionButton option;
-        option.initFrom(box);
-        room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
-    } else {
-        caption = qobject_cast<QPushButton*>(control)->text();
-    }
+    const QWidget* control = w.Find<QWidget>(name.toUtf8().constData());
+    const QString caption = Caption(control);
+    const int room = CaptionRoom(control).width();
     const int needed = control->fontMetrics().horizontalAdvance(caption);
     QVERIFY2(needed <= room,
              qPrintable(
