@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Glyphora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Glyphora: `make run` starts the program, `make test` runs every test.
 BUILD ?= build
 JOBS  ?= $(shell nproc)

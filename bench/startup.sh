@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glyphora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and memory of the program against a floor, a bare Qt window with the same
 # kinds of widgets and none of the program's logic. One Xvfb server, no window manager; the
 # two programs run interleaved, RUNS times each, after one unmeasured run each that fills

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds every file of the folders named on the command line to the fuzz target, so that the
 // seed corpus and each saved crash reproducer run as an ordinary test. Hidden files, such as
 // the .gitkeep of an empty folder, are no inputs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text of the page's characters survives encoding and decoding in both forms.
 
 #include "convert/decode_codes.h"

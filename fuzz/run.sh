@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glyphora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every libFuzzer target for a while: fuzz/run.sh BUILD_DIR SECONDS.
 # Each target starts from its committed seed corpus and keeps what it finds in
 # BUILD_DIR/corpus/<target>; a crashing input is saved in fuzz/crashes/<target>/, where

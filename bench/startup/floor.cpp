@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the start-up benchmark: a bare window with the same kinds of widgets as the
 // program's, in the same states, its list holding as many rows, and none of its logic. What
 // the program takes beyond this is its own.

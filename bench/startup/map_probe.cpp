@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and prints how long its window took to be mapped on the X display, from
 // just before the program was started, and how much memory the program holds a second after
 // that: "<milliseconds> <KiB>". Then it ends the program.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window under a large text: 100,000 characters pasted into the symbol box and converted
 // with Enter, offscreen, against EncodeSymbols alone and against two bare line edits doing the
 // same, all in one run and interleaved. The figures are medians, which a busy machine

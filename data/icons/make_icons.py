@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Glyphora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the window icon: a blue tile with a white box above a light-green box and a pair of
 arrows between them, the two boxes the program converts between. Writes it as two 32 by 32
 palette PNGs, one with 16 colours (bit depth 4) and one with 256 (bit depth 8).

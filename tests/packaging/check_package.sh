@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glyphora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb into a scratch folder and checks that it holds exactly the install tree
 # and depends on the libraries the binary links.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as a screen reader finds it: every control named, with its role and state,
 // the boxes labelled by their captions, and the direction of the next conversion told in
 // words, since the colours of the boxes say nothing to someone who cannot see them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The code list and the description panel: selecting rows, opening and closing the panel,
 // and loading a code into both boxes by double click.
 #include <QTest>

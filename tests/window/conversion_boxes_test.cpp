@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two conversion boxes: their colours, which carry the direction, and the conversions
 // that Enter, "Conversion" and "Add prefix" run.
 #include <QSignalSpy>

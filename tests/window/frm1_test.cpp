@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as it starts: its controls, places, looks and start-up state.
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a screen that scales by 2, as high-DPI desktops do: twice as many device
 // pixels, the same places in device-independent pixels, and no caption, row or description
 // cut. Runs with QT_SCALE_FACTOR=2, which must be set before the application starts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copying from the list: the context menu of a row and Ctrl+C. They fill the clipboard and
 // change nothing the user sees in the window.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window under a long random run of user events: typing in several scripts, Enter in
 // either box, clicks into the boxes, caret moves and edits, the button, both check boxes and
 // clicks and double clicks on rows, with the window's rules checked after every event.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Glyphora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM with no display and no platform chosen; expects one line on stderr naming
 # the missing display, nothing on stdout and a failing exit status.
 execute_process(

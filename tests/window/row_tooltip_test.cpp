@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tooltips that tell what a code stands for: each row's code in three bases with the code
 // point of its character, and the code page in use on the version label.
 #include <QTest>
