@@ -45,7 +45,7 @@ bench: setup
 # The whole tree is instrumented, so that the fuzzers see the coverage of the core.
 fuzz: setup
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-		-DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DGLYPHORA_LIBFUZZER=ON >/dev/null
+		-DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DGLYPHORA_LIBFUZZER=ON -DGLYPHORA_HARDENING=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target glyphora_fuzzers
 	@fuzz/run.sh $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS)
 

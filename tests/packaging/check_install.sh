@@ -13,6 +13,20 @@ diff -u "$expected" <(cd "$root" && find . -type f | sed 's|^\.||' | sort)
 
 test -x "$root/usr/bin/glyphora"
 desktop-file-validate "$root/usr/share/applications/org.glyphora.Glyphora.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.glyphora.Glyphora.metainfo.xml"
-grep -q '<release version="1.0.15"' "$root/usr/share/metainfo/org.glyphora.Glyphora.metainfo.xml"
+
+# Pedantic, the validator's one remaining hint is about the capitals of the id, which stays
+# reverse-DNS like the GNOME applications' ids; no other issue passes, however slight.
+metainfo="$root/usr/share/metainfo/org.glyphora.Glyphora.metainfo.xml"
+status=0
+report=$(appstreamcli validate --pedantic --strict --no-net "$metainfo") || status=$?
+echo "$report"
+[ $status -eq 0 ]
+issues=$(grep -E '^[EWIP]: ' <<<"$report" || true)
+id='org\.glyphora\.Glyphora'
+tolerated="^P: $id:[0-9]+: cid-contains-uppercase-letter $id\$"
+if [ -n "$issues" ] && grep -vqE "$tolerated" <<<"$issues"; then
+    echo "metainfo issues beyond the id's capitals" >&2
+    exit 1
+fi
+grep -q '<release version="1.0.15" date="2026-12-22"/>' "$metainfo"
 echo "install tree ok"
