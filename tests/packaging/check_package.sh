@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Glyphora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb into a scratch folder and checks that it holds exactly the install tree
-# and depends on the libraries the binary links.
+# and depends on what the window needs.
 set -euo pipefail
 build=$1
 expected=$2
@@ -13,9 +13,15 @@ cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" >/dev/null
 deb=$(ls "$out"/glyphora_*.deb)
 diff -u "$expected" <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort)
 
+# The libraries the binary links, and the caption face, which nothing links; the
+# recommendations give a native window on Wayland and the desktop's colours on GTK desktops.
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
-    grep -q "\b$lib\b" <<<"$depends" || { echo "Depends lacks $lib: $depends" >&2; exit 1; }
+for pkg in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 fonts-dejavu-extra; do
+    grep -q "\b$pkg\b" <<<"$depends" || { echo "Depends lacks $pkg: $depends" >&2; exit 1; }
+done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for pkg in qt6-wayland qt6-gtk-platformtheme; do
+    grep -q "\b$pkg\b" <<<"$recommends" || { echo "Recommends lacks $pkg: $recommends" >&2; exit 1; }
 done
 test "$(dpkg-deb -f "$deb" Version)" = 1.0.15
 echo "package ok: $(basename "$deb")"

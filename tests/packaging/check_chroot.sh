@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glyphora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the .deb into a fresh minimal Debian 12 with --no-install-recommends, as a user
+# who takes nothing but the package's own dependencies, and checks that the window really
+# opens there and that its caption face is present. Needs root, debootstrap, the Debian
+# mirror, Xvfb and xwininfo; the window shows on an Xvfb of the host, which the chroot
+# reaches through the abstract X socket, so the chroot holds nothing but the package and
+# what it depends on.
+set -euo pipefail
+build=$1
+mirror=${MIRROR:-http://deb.debian.org/debian}
+
+work=$(mktemp -d)
+root=$work/root
+xvfb_pid=
+app_pid=
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    if mountpoint -q "$root/proc"; then umount "$root/proc" || umount -l "$root/proc"; fi
+    # Never delete through a mount that is still there.
+    if ! grep -q " $work/" /proc/mounts; then rm -rf "$work"; else echo "left $work" >&2; fi
+}
+trap cleanup EXIT
+in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
+step() { echo "$(date +%T) $*"; }
+
+start=$SECONDS
+step "building the package"
+cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" >/dev/null
+deb=$(ls "$work"/deb/glyphora_*.deb)
+
+step "bootstrapping bookworm (minbase)"
+debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+    { tail -20 "$work/debootstrap.log" >&2; exit 1; }
+mount -t proc proc "$root/proc"
+
+step "installing $(basename "$deb") with --no-install-recommends"
+cp "$deb" "$root/tmp/"
+in_root apt-get update -qq
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 || { tail -30 "$work/apt.log" >&2; exit 1; }
+echo "installed: $(in_root dpkg-query -W -f '${binary:Package} ' | wc -w) packages"
+
+# Every check runs, so that one run names every fault.
+faults=0
+fault() { echo "FAULT: $*" >&2; faults=$((faults + 1)); }
+
+step "checking the caption face"
+faces=$(in_root fc-list ':family=DejaVu Sans Condensed' family)
+if [[ -n $faces ]]; then echo "fc-list: $(head -1 <<<"$faces")"; else fault "DejaVu Sans Condensed is missing"; fi
+
+step "starting the window on X11"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+display=$(cat "$work/display")
+[[ -n $display ]] || { echo "Xvfb did not start" >&2; exit 1; }
+in_root env DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_DEBUG_PLUGINS=1 glyphora \
+    >"$work/app.log" 2>&1 &
+app_pid=$!
+window=
+for _ in $(seq 100); do
+    window=$(DISPLAY=":$display" xwininfo -root -tree 2>/dev/null | awk '/"Glyphora"/ { print $1; exit }' || true)
+    [[ -n $window ]] && DISPLAY=":$display" xwininfo -id "$window" | grep -q IsViewable && break
+    window=
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [[ -n $window ]]; then
+    DISPLAY=":$display" xwininfo -id "$window" | grep -E 'Width|Height'
+else
+    fault "no window; the program said:"
+    grep -v 'factoryloader' "$work/app.log" | tail -5 >&2
+fi
+grep -o '"[^"]*/libqxcb\.so" loaded library' "$work/app.log" || fault "the xcb plugin was not loaded"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+[[ $faults -eq 0 ]] || exit 1
+echo "chroot check ok in $((SECONDS - start)) s"
