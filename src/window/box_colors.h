@@ -29,6 +29,23 @@ class BoxColor {
         return QColor::fromRgb(std::get<QRgb>(value_));
     }
 
+    // The colour the scheme draws text in on this one: a role's own partner, and on a fixed
+    // colour the text colour of boxes.
+    QColor TextIn(const QPalette& palette, QPalette::ColorGroup group) const {
+        const auto* role = std::get_if<QPalette::ColorRole>(&value_);
+        if (role == nullptr) {
+            return palette.color(group, QPalette::Text);
+        }
+        switch (*role) {
+            case QPalette::Button:
+                return palette.color(group, QPalette::ButtonText);
+            case QPalette::Window:
+                return palette.color(group, QPalette::WindowText);
+            default:
+                return palette.color(group, QPalette::Text);
+        }
+    }
+
     bool operator==(const BoxColor&) const = default;
 
   private:

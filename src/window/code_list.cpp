@@ -3,6 +3,8 @@
 
 #include "window/code_list.h"
 
+#include "window/readable_text.h"
+
 namespace glyphora {
 
 CodeList::CodeList(QWidget* parent) : QListWidget(parent) {
@@ -14,6 +16,8 @@ CodeList::CodeList(QWidget* parent) : QListWidget(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setBackgroundRole(QPalette::Button);
+    // The rows stand on the button face, not on the ground of boxes.
+    new ReadableText(*this, BoxColor(QPalette::Button));
 }
 
 int CodeList::ListIndex() const {

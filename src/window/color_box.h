@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "window/box_colors.h"
+#include "window/readable_text.h"
 
 namespace glyphora {
 
@@ -27,15 +28,12 @@ class ColorBox : public QLineEdit {
     // same characters, or undoing that.
     void Change();
 
-  protected:
-    // A theme change resolves a palette role anew.
-    void changeEvent(QEvent* event) override;
-
   private:
-    void PaintBackColor();
     void DescribeBackColor();
 
     BoxColor backColor_;
+    // Paints the background colour, with text, caret and selection that read on it.
+    ReadableText* colors_;
     // The text as the last Change left it.
     QString changedText_;
 };

@@ -21,6 +21,7 @@
 #include "window/controls.h"
 #include "window/list_actions.h"
 #include "window/qt_text.h"
+#include "window/readable_text.h"
 #include "window/row_texts.h"
 #include "window/row_tooltip.h"
 #include "window/version_label.h"
@@ -124,6 +125,8 @@ void Frm1::SetDesignedState() {
 
     Ver01->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Ver01->setFont(VersionFont());
+    // On the button face a label draws in the face's own text colour unless told otherwise.
+    Ver01->setForegroundRole(QPalette::WindowText);
     QPalette versionColors;
     versionColors.setColor(QPalette::WindowText, kVersionColor);
     Ver01->setPalette(versionColors);
@@ -131,6 +134,12 @@ void Frm1::SetDesignedState() {
     Descr->setReadOnly(true);
     Descr->setTabChangesFocus(true);
     Descr->viewport()->setBackgroundRole(QPalette::Button);
+    // The panel, and the captions of check boxes, which the style draws in the window's text
+    // colour, stand on the button face.
+    const BoxColor face(backgroundRole());
+    new ReadableText(*Descr, face);
+    new ReadableText(*Chk1, face, Drawing::Caption);
+    new ReadableText(*Chk2, face, Drawing::Caption);
     Descrc->hide();
     Descr->hide();
 

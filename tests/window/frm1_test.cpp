@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <cstdlib>
 #include <set>
 
 #include "window/qt_text.h"
@@ -143,6 +144,11 @@ void Frm1Test::labelsAndVersionLook() {
     QLabel* version = w.Ver01();
     QVERIFY(version->alignment().testFlag(Qt::AlignRight));
     QCOMPARE(version->palette().color(QPalette::WindowText), QColor(128, 128, 255));
+    // The colour is what the label draws, not only what its palette holds.
+    const QColor drawn = Measure(Picture(version), version->rect()).text;
+    const auto near = [](int channel, int wanted) { return std::abs(channel - wanted) <= 8; };
+    QVERIFY2(near(drawn.red(), 128) && near(drawn.green(), 128) && near(drawn.blue(), 255),
+             qPrintable(drawn.name()));
     QCOMPARE(version->font().family(), QStringLiteral("Small Fonts"));
     QCOMPARE(version->font().pointSizeF(), 6.75);
     QCOMPARE(version->font().weight(), QFont::Normal);

@@ -11,8 +11,11 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
+#include <map>
 
 #include "window/qt_text.h"
+#include "window/readable_colors.h"
 
 namespace glyphora::test {
 
@@ -198,6 +201,33 @@ QAccessibleInterface* AccessibleControl(Frm1& frm, const QString& name) {
         }
     }
     return nullptr;
+}
+
+QImage Picture(const QWidget* control) {
+    QWidget* window = control->window();
+    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+    return window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+Drawn Measure(const QImage& picture, QRect area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[picture.pixel(x, y)];
+        }
+    }
+    const auto common = std::max_element(counts.begin(), counts.end(),
+                                         [](auto a, auto b) { return a.second < b.second; });
+    const QColor ground = QColor::fromRgb(common->first);
+    Drawn drawn{ground, 1, ground};
+    for (const auto& [pixel, count] : counts) {
+        const double contrast = ContrastRatio(QColor::fromRgb(pixel), ground);
+        if (contrast > drawn.contrast) {
+            drawn.contrast = contrast;
+            drawn.text = QColor::fromRgb(pixel);
+        }
+    }
+    return drawn;
 }
 
 QString Caption(const QWidget* control) {

@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -108,6 +110,19 @@ QString RowToolTipShown(CodeList* list, int row);
 
 // The interface a screen reader finds for the control `name` among the window's children.
 QAccessibleInterface* AccessibleControl(Frm1& frm, const QString& name);
+
+// What the user sees of `control`: its part of the window's picture, which for a control
+// that paints no background of its own shows the window behind it.
+QImage Picture(const QWidget* control);
+
+// What `area` of a picture shows: its most common colour, the ground, and the pixel that
+// stands out most from it, the darkest or brightest pixel of a text, with its contrast.
+struct Drawn {
+    QColor ground;
+    double contrast = 1;
+    QColor text;
+};
+Drawn Measure(const QImage& picture, QRect area);
 
 // The caption of a label, check box or push button, and the room its style gives it.
 QString Caption(const QWidget* control);
