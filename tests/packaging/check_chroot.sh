@@ -16,9 +16,11 @@ root=$work/root
 xvfb_pid=
 app_pid=
 cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    if mountpoint -q "$root/proc"; then umount "$root/proc" || umount -l "$root/proc"; fi
+    if [[ -n $app_pid ]]; then kill "$app_pid" 2>/dev/null || true; fi
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    # Ours and any that a failed debootstrap left, innermost first.
+    awk -v under="$work/" 'index($2, under) == 1 { print $2 }' /proc/mounts | sort -r |
+        while read -r point; do umount "$point" || umount -l "$point"; done
     # Never delete through a mount that is still there.
     if ! grep -q " $work/" /proc/mounts; then rm -rf "$work"; else echo "left $work" >&2; fi
 }
@@ -32,15 +34,17 @@ cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" >/dev/null
 deb=$(ls "$work"/deb/glyphora_*.deb)
 
 step "bootstrapping bookworm (minbase)"
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+timeout 600 debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
     { tail -20 "$work/debootstrap.log" >&2; exit 1; }
 mount -t proc proc "$root/proc"
 
 step "installing $(basename "$deb") with --no-install-recommends"
 cp "$deb" "$root/tmp/"
-in_root apt-get update -qq
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+# Time limits of its own, so that the clean-up runs before the test's limit ends it.
+in_root timeout 300 apt-get update -qq
+in_root env DEBIAN_FRONTEND=noninteractive timeout 300 apt-get install -y -qq --no-install-recommends \
     "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 || { tail -30 "$work/apt.log" >&2; exit 1; }
+# shellcheck disable=SC2016 # the format is dpkg's, not the shell's
 echo "installed: $(in_root dpkg-query -W -f '${binary:Package} ' | wc -w) packages"
 
 # Every check runs, so that one run names every fault.
