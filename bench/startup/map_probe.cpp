@@ -7,10 +7,8 @@
 //
 // It waits for the map notification rather than polling, so that its own share of the time
 // is small and the same for every program it measures.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -24,61 +22,16 @@
 #include <string>
 #include <thread>
 
+#include "window_watch.h"
+
 extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using glyphora::x11::Clock;
 
 constexpr auto kMapTimeout = std::chrono::seconds(20);
 constexpr auto kSettleTime = std::chrono::seconds(1);
-
-// The process that owns `window`, as the toolkit records it on the window.
-std::optional<pid_t> WindowPid(Display* display, Window window) {
-    const Atom property = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL,
-                                          &type, &format, &items, &left, &data);
-    std::optional<pid_t> pid;
-    if (status == Success && type == XA_CARDINAL && format == 32 && items == 1) {
-        pid = static_cast<pid_t>(*reinterpret_cast<const unsigned long*>(data));
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return pid;
-}
-
-// Waits until a top-level window of `child` is mapped; false if the child ends first or the
-// time runs out.
-bool WaitForMap(Display* display, pid_t child, Clock::time_point& mapped) {
-    const Window root = DefaultRootWindow(display);
-    const Clock::time_point deadline = Clock::now() + kMapTimeout;
-    pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    while (Clock::now() < deadline) {
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            const Clock::time_point now = Clock::now();
-            if (event.type == MapNotify && event.xmap.event == root &&
-                event.xmap.override_redirect == False &&
-                WindowPid(display, event.xmap.window) == child) {
-                mapped = now;
-                return true;
-            }
-        }
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) {
-            return false;
-        }
-        poll(&connection, 1, 100);
-    }
-    return false;
-}
 
 // The resident memory of `pid` in KiB, or -1.
 long ResidentKiB(pid_t pid) {
@@ -111,8 +64,7 @@ int main(int argc, char* argv[]) {
     }
     // The program must not inherit the connection.
     fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, False);
+    glyphora::x11::WindowWatch watch(display);
 
     const Clock::time_point started = Clock::now();
     pid_t child = 0;
@@ -120,12 +72,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "glyphora_startup_probe: cannot start %s\n", argv[1]);
         return EXIT_FAILURE;
     }
-    Clock::time_point mapped;
-    if (!WaitForMap(display, child, mapped)) {
+    if (!watch.WaitForMap(child, kMapTimeout)) {
         std::fprintf(stderr, "glyphora_startup_probe: %s mapped no window\n", argv[1]);
         End(child);
         return EXIT_FAILURE;
     }
+    const Clock::time_point mapped = Clock::now();
     std::this_thread::sleep_for(kSettleTime);
     const long kib = ResidentKiB(child);
     End(child);

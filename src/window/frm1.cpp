@@ -84,7 +84,8 @@ Frm1::Frm1(const CharTable& table, const CodePage& page, char16_t decimalSeparat
     : QWidget(nullptr, kWindowFlags),
       table_(table),
       page_(page),
-      decimalSeparator_(decimalSeparator) {
+      decimalSeparator_(decimalSeparator),
+      frame_(new WindowFrame(*this, kInnerWidth, kOuterHeightClosed)) {
     CreateControls();
     SetDesignedState();
     ConnectHandlers();
@@ -183,20 +184,6 @@ void Frm1::Load() {
     NeutralColor = BoxColor(backgroundRole());
 }
 
-bool Frm1::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    // The window system reports the frame only for a shown window, and some report it
-    // late, after moving the window into its frame.
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
-        SetFixedOuterSize(*this, kInnerWidth, outerHeight_);
-    }
-    if (event->type() == QEvent::Show && !centred_) {
-        CentreOnScreen(*this);
-        centred_ = true;
-    }
-    return handled;
-}
-
 bool Frm1::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == txtS || watched == txtN) && IsEnter(*event)) {
         ConvertBoxes();
@@ -216,8 +203,7 @@ void Frm1::AddHelpers() {
 }
 
 void Frm1::SetOuterHeight(int twips) {
-    outerHeight_ = twips;
-    SetFixedOuterSize(*this, kInnerWidth, outerHeight_);
+    frame_->SetOuterHeight(twips);
 }
 
 void Frm1::txtS_Change() {

@@ -20,6 +20,7 @@ namespace glyphora {
 
 class CodeList;
 class ColorBox;
+class WindowFrame;
 
 // The program's one window: two conversion boxes, the list of all codes and the
 // description panel. `table` and `page` must outlive the window; `decimalSeparator` is
@@ -31,7 +32,6 @@ class Frm1 : public QWidget {
     Frm1(const CharTable& table, const CodePage& page, char16_t decimalSeparator);
 
   protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -61,10 +61,8 @@ class Frm1 : public QWidget {
 
     // The window background, which emptied boxes take.
     BoxColor NeutralColor;
-    // The outer height in twips that code set last; the inner height follows from it and
-    // from the frame, which the window system may report only once the window is shown.
-    int outerHeight_ = kOuterHeightClosed;
-    bool centred_ = false;
+    // The outer height that code sets; the inner height follows from it and the frame.
+    WindowFrame* frame_ = nullptr;
 
     QLabel* Label1_txtS = nullptr;
     ColorBox* txtS = nullptr;

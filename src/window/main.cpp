@@ -54,6 +54,8 @@ int Main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    // Names the desktop entry, whose icon and name docks show for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.glyphora.Glyphora"));
     const char16_t decimalSeparator = UserDecimalSeparator();
     const CharTable table = BuildCharTable(*page);
     Frm1 window(table, *page, decimalSeparator);

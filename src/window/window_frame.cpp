@@ -3,32 +3,99 @@
 
 #include "window/window_frame.h"
 
+#include <QEvent>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
 
 #include "window/layout.h"
+#include "window/x11_frame_extents.h"
 
 namespace glyphora {
 
-int FrameHeight(const QWidget& window) {
-    if (const QWindow* handle = window.windowHandle(); handle != nullptr && window.isVisible()) {
-        const QMargins frame = handle->frameMargins();
-        if (const int height = frame.top() + frame.bottom(); height > 0) {
-            return height;
+WindowFrame::WindowFrame(QWidget& window, int innerWidthTwips, int outerHeightTwips)
+    : QObject(&window),
+      window_(window),
+      innerWidth_(innerWidthTwips),
+      outerHeight_(outerHeightTwips) {
+    window_.installEventFilter(this);
+    FixSize();
+}
+
+WindowFrame::~WindowFrame() = default;
+
+void WindowFrame::SetOuterHeight(int twips) {
+    outerHeight_ = twips;
+    FixSize();
+}
+
+bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.windowHandle() && event->type() == QEvent::Expose) {
+        // By the time a window is exposed, a toolkit that draws the frame itself (Wayland)
+        // has made it.
+        FrameChanged();
+        return false;
+    }
+    if (watched != &window_) {
+        return false;
+    }
+    // The show event comes before the window is mapped: the last moment to ask for the
+    // frame, so that the window appears at its size and place.
+    if (event->type() == QEvent::Show && !shown_) {
+        shown_ = true;
+        window_.windowHandle()->installEventFilter(this);
+        x11_ =
+            std::make_unique<X11FrameExtents>(*window_.windowHandle(), [this] { FrameChanged(); });
+        x11_->Request();
+        FixSize();
+        Centre();
+    } else if (event->type() == QEvent::Move && shown_) {
+        // Where the window system reports the frame only through the toolkit, it does so
+        // once the window sits in its frame, which moves it.
+        FrameChanged();
+    }
+    return false;
+}
+
+std::optional<QMargins> WindowFrame::ReportedFrame() const {
+    if (x11_) {
+        if (const std::optional<QMargins> extents = x11_->Margins()) {
+            return extents;
         }
     }
-    return TwipsToPixels(kAssumedFrameHeight);
+    if (const QWindow* handle = window_.windowHandle(); handle != nullptr && window_.isVisible()) {
+        if (const QMargins frame = handle->frameMargins(); !frame.isNull()) {
+            return frame;
+        }
+    }
+    return std::nullopt;
 }
 
-void SetFixedOuterSize(QWidget& window, int innerWidthTwips, int outerHeightTwips) {
-    window.setFixedSize(TwipsToPixels(innerWidthTwips),
-                        TwipsToPixels(outerHeightTwips) - FrameHeight(window));
+QMargins WindowFrame::Frame() const {
+    return ReportedFrame().value_or(QMargins(0, TwipsToPixels(kAssumedFrameHeight), 0, 0));
 }
 
-void CentreOnScreen(QWidget& window) {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(window.screen()->availableGeometry().center());
-    window.move(frame.topLeft());
+void WindowFrame::FixSize() {
+    const QMargins frame = Frame();
+    window_.setFixedSize(TwipsToPixels(innerWidth_),
+                         TwipsToPixels(outerHeight_) - frame.top() - frame.bottom());
+}
+
+void WindowFrame::Centre() {
+    centredByReport_ = ReportedFrame().has_value();
+    const QMargins frame = Frame();
+    QRect outer(QPoint(), window_.size().grownBy(frame));
+    outer.moveCenter(window_.screen()->availableGeometry().center());
+    // Placed by its inner area: the toolkit places a window by its frame only once it
+    // knows the frame itself, which it learns only after the window is mapped.
+    window_.setGeometry(outer.marginsRemoved(frame));
+}
+
+void WindowFrame::FrameChanged() {
+    FixSize();
+    if (!centredByReport_ && ReportedFrame()) {
+        Centre();
+    }
 }
 
 }  // namespace glyphora

@@ -3,18 +3,49 @@
 
 #pragma once
 
-#include <QWidget>
+#include <QMargins>
+#include <QObject>
+#include <memory>
+#include <optional>
+
+class QWidget;
 
 namespace glyphora {
 
-// The height of the title bar and border of `window` in pixels, as the window system
-// reports it; `kAssumedFrameHeight` while the window is not shown or nothing is reported.
-int FrameHeight(const QWidget& window);
+class X11FrameExtents;
 
-// Makes the inner size of `window` fixed, `outerHeightTwips` high with its frame.
-void SetFixedOuterSize(QWidget& window, int innerWidthTwips, int outerHeightTwips);
+// Keeps a top-level window at a fixed outer size, title bar and border included, and
+// centres it on its screen by that outer size when it is first shown. The frame is the one
+// the window system reports, asked for before the window is first mapped where the window
+// system allows it; without a report a frame of `kAssumedFrameHeight` is assumed.
+class WindowFrame : public QObject {
+    Q_OBJECT
 
-// Moves `window`, frame included, to the centre of its screen.
-void CentreOnScreen(QWidget& window);
+  public:
+    WindowFrame(QWidget& window, int innerWidthTwips, int outerHeightTwips);
+    ~WindowFrame() override;
+
+    void SetOuterHeight(int twips);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The frame as the window system reports it, if it does.
+    std::optional<QMargins> ReportedFrame() const;
+    QMargins Frame() const;
+    void FixSize();
+    void Centre();
+    // Fixes the size again, and centres the window again if the frame it was centred by
+    // was only assumed.
+    void FrameChanged();
+
+    QWidget& window_;
+    const int innerWidth_;
+    int outerHeight_;
+    bool shown_ = false;
+    bool centredByReport_ = false;
+    std::unique_ptr<X11FrameExtents> x11_;
+};
 
 }  // namespace glyphora

@@ -1,0 +1,196 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/x11_frame_extents.h"
+
+#include <poll.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// Last: Xlib's macros clash with names in the headers above.
+#include <X11/Xlib.h>
+
+namespace glyphora {
+namespace {
+
+// A window manager answers the request in one round trip; one that claims to answer and
+// does not must not hold up the start for long. The wait is bounded only because the
+// window manager is another process: the program itself keeps no timers.
+constexpr std::chrono::milliseconds kAnswerWait{250};
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const auto length = static_cast<std::uint16_t>(std::strlen(name));
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit values of `property` on `window`, if it has that type.
+std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t window,
+                                      xcb_atom_t property, xcb_atom_t type,
+                                      std::uint32_t maxValues) {
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, maxValues),
+        nullptr));
+    if (!reply || reply->type != type || reply->format != 32) {
+        return {};
+    }
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+std::optional<QMargins> ReadExtents(xcb_connection_t* connection, xcb_window_t window,
+                                    xcb_atom_t extents) {
+    const std::vector<std::uint32_t> v =
+        Property32(connection, window, extents, XCB_ATOM_CARDINAL, 4);
+    if (v.size() != 4) {
+        return std::nullopt;
+    }
+    // Left, right, top, bottom.
+    const auto px = [](std::uint32_t value) { return static_cast<int>(value); };
+    return QMargins(px(v[0]), px(v[2]), px(v[1]), px(v[3]));
+}
+
+// A window manager is whoever redirects the structure requests of the root window.
+bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
+    const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, root), nullptr));
+    return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+}
+
+bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t hint) {
+    const std::vector<std::uint32_t> supported =
+        Property32(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    return std::find(supported.begin(), supported.end(), hint) != supported.end();
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    return geometry ? geometry->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+bool IsExtentsChange(const xcb_generic_event_t& event, xcb_window_t window, xcb_atom_t extents) {
+    if ((event.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+        return false;
+    }
+    const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+    return change.window == window && change.atom == extents;
+}
+
+// Asks for the frame of `window` and waits for the answer on a connection of its own: the
+// toolkit reads every event of its own connection, and its event loop must not run while
+// the window is being shown.
+std::optional<QMargins> AskWindowManager(const char* display, xcb_window_t window,
+                                         xcb_window_t root, xcb_atom_t extents) {
+    xcb_connection_t* own = xcb_connect(display, nullptr);
+    const auto disconnect =
+        std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>(own, xcb_disconnect);
+    if (xcb_connection_has_error(own) != 0) {
+        return std::nullopt;
+    }
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(own, window, XCB_CW_EVENT_MASK, &mask);
+
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = Atom(own, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(own, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(own);
+
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + kAnswerWait;
+    for (;;) {
+        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(own)}) {
+            if (IsExtentsChange(*event, window, extents)) {
+                return ReadExtents(own, window, extents);
+            }
+        }
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || xcb_connection_has_error(own) != 0) {
+            return std::nullopt;
+        }
+        pollfd readable{xcb_get_file_descriptor(own), POLLIN, 0};
+        poll(&readable, 1, static_cast<int>(left));
+    }
+}
+
+}  // namespace
+
+X11FrameExtents::X11FrameExtents(const QWindow& window, std::function<void()> changed)
+    : changed_(std::move(changed)) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) {
+        return;
+    }
+    connection_ = x11->connection();
+    window_ = static_cast<xcb_window_t>(window.winId());
+    root_ = RootOf(connection_, window_);
+    extentsAtom_ = Atom(connection_, "_NET_FRAME_EXTENTS");
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11FrameExtents::~X11FrameExtents() {
+    if (connection_ != nullptr) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+}
+
+void X11FrameExtents::Request() {
+    if (connection_ == nullptr || root_ == XCB_WINDOW_NONE) {
+        return;
+    }
+    if (!WindowManagerRuns(connection_, root_)) {
+        margins_ = QMargins();
+        return;
+    }
+    if (const std::optional<QMargins> known = ReadExtents(connection_, window_, extentsAtom_)) {
+        margins_ = known;
+        return;
+    }
+    if (!WindowManagerSupports(connection_, root_,
+                               Atom(connection_, "_NET_REQUEST_FRAME_EXTENTS"))) {
+        return;
+    }
+    // The other connection must find the window the toolkit has just created.
+    xcb_flush(connection_);
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const char* display = x11->display() != nullptr ? XDisplayString(x11->display()) : nullptr;
+    if (const std::optional<QMargins> answer =
+            AskWindowManager(display, window_, root_, extentsAtom_)) {
+        margins_ = answer;
+    }
+}
+
+bool X11FrameExtents::nativeEventFilter(const QByteArray& eventType, void* message,
+                                        qintptr* /*result*/) {
+    if (eventType == "xcb_generic_event_t" &&
+        IsExtentsChange(*static_cast<const xcb_generic_event_t*>(message), window_, extentsAtom_)) {
+        margins_ = ReadExtents(connection_, window_, extentsAtom_);
+        changed_();
+    }
+    return false;
+}
+
+}  // namespace glyphora

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QMargins>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWindow;
+struct xcb_connection_t;
+
+namespace glyphora {
+
+// The frame that an X11 window manager draws around a top-level window, as the freedesktop
+// window manager hints report it: asked for before the window is mapped, and followed
+// whenever the window manager changes it later (a new theme, a restart). On any other
+// platform it knows nothing.
+class X11FrameExtents : public QAbstractNativeEventFilter {
+  public:
+    // Follows the frame of `window`, whose native window must exist. `changed` runs whenever
+    // the window manager reports a frame.
+    X11FrameExtents(const QWindow& window, std::function<void()> changed);
+    ~X11FrameExtents() override;
+    X11FrameExtents(const X11FrameExtents&) = delete;
+    X11FrameExtents& operator=(const X11FrameExtents&) = delete;
+
+    // Asks the window manager which frame it will draw and waits briefly for the answer.
+    // Call it before the window is first mapped.
+    void Request();
+
+    // The frame as last reported; no margins when no window manager runs, nothing while
+    // the frame is unknown.
+    std::optional<QMargins> Margins() const { return margins_; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+  private:
+    xcb_connection_t* connection_ = nullptr;
+    std::uint32_t window_ = 0;
+    std::uint32_t root_ = 0;
+    std::uint32_t extentsAtom_ = 0;
+    std::function<void()> changed_;
+    std::optional<QMargins> margins_;
+};
+
+}  // namespace glyphora

@@ -1,0 +1,284 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Starts the program on the X display and checks its window from outside, as the window
+// manager and the user see it: at the first map of the window, and after the description
+// panel has been opened and closed with real clicks, the outer height (the window plus
+// the frame the window manager reports) must be the designed one, and the window must sit
+// in the centre of the work area by that outer frame. Prints the figures on one line.
+//
+//   glyphora_frame_probe framed|unframed WM_CLASS PROGRAM [ARGUMENTS...]
+//
+// "framed": a window manager must report a frame; "unframed": none may. WM_CLASS is the
+// class the window must carry, the one the desktop entry names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window_watch.h"
+
+extern char** environ;
+
+namespace {
+
+using glyphora::x11::Clock;
+using glyphora::x11::WindowWatch;
+
+constexpr auto kMapTimeout = std::chrono::seconds(30);
+constexpr auto kResizeTimeout = std::chrono::seconds(10);
+constexpr int kOuterHeightClosed = 230;
+constexpr int kOuterHeightOpen = 339;
+constexpr int kInnerWidth = 416;
+// The middle of the "Show descriptions" check box, from the top left of the inner area.
+constexpr int kPanelBoxX = 298 + 6;
+constexpr int kPanelBoxY = 180 + 6;
+
+struct Extents {
+    long left = 0;
+    long right = 0;
+    long top = 0;
+    long bottom = 0;
+};
+
+struct Rect {
+    long x = 0;
+    long y = 0;
+    long width = 0;
+    long height = 0;
+};
+
+std::vector<long> CardinalProperty(Display* display, Window window, const char* name, long count) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const int status =
+        XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, count, False,
+                           XA_CARDINAL, &type, &format, &items, &left, &data);
+    std::vector<long> values;
+    if (status == Success && type == XA_CARDINAL && format == 32) {
+        const auto* longs = reinterpret_cast<const long*>(data);
+        values.assign(longs, longs + items);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return values;
+}
+
+std::optional<Extents> FrameExtents(Display* display, Window window) {
+    const std::vector<long> v = CardinalProperty(display, window, "_NET_FRAME_EXTENTS", 4);
+    if (v.size() != 4) {
+        return std::nullopt;
+    }
+    return Extents{v[0], v[1], v[2], v[3]};
+}
+
+// The area that windows may take: the window manager's work area, else the whole screen.
+Rect WorkArea(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    if (const std::vector<long> v = CardinalProperty(display, root, "_NET_WORKAREA", 4);
+        v.size() == 4) {
+        return {v[0], v[1], v[2], v[3]};
+    }
+    const Screen* screen = DefaultScreenOfDisplay(display);
+    return {0, 0, WidthOfScreen(screen), HeightOfScreen(screen)};
+}
+
+std::string WmClass(Display* display, Window window) {
+    XClassHint hint{};
+    std::string name;
+    if (XGetClassHint(display, window, &hint) != 0) {
+        name = hint.res_class != nullptr ? hint.res_class : "";
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    return name;
+}
+
+class Probe {
+  public:
+    Probe(Display* display, bool framed) : display_(display), watch_(display), framed_(framed) {}
+
+    // The figures of the window as it is now, checked against the outer height wanted.
+    bool Check(const char* when, int outerHeight) {
+        const glyphora::x11::Size size = watch_.SizeOf(window_);
+        const std::optional<Extents> extents = FrameExtents(display_, window_);
+        const Extents frame = extents.value_or(Extents{});
+        const long outer = size.height + frame.top + frame.bottom;
+        std::printf("%s: %dx%d, frame %ld+%ld, outer height %ld", when, size.width, size.height,
+                    frame.top, frame.bottom, outer);
+        bool good = true;
+        if (extents.has_value() != framed_ || (framed_ && frame.top <= 0)) {
+            std::printf(" [the window manager should %sreport a frame]", framed_ ? "" : "not ");
+            good = false;
+        }
+        if (size.width != kInnerWidth) {
+            std::printf(" [width should be %d]", kInnerWidth);
+            good = false;
+        }
+        if (outer != outerHeight) {
+            std::printf(" [outer height should be %d]", outerHeight);
+            good = false;
+        }
+        std::printf("\n");
+        return good;
+    }
+
+    // The outer frame's centre against the work area's, each doubled to stay whole.
+    bool CheckCentred() {
+        const glyphora::x11::Size size = watch_.SizeOf(window_);
+        const Extents frame = FrameExtents(display_, window_).value_or(Extents{});
+        int x = 0;
+        int y = 0;
+        Window child = None;
+        XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+        const Rect outer{x - frame.left, y - frame.top, size.width + frame.left + frame.right,
+                         size.height + frame.top + frame.bottom};
+        const Rect area = WorkArea(display_);
+        const long dx = (2 * outer.x + outer.width) - (2 * area.x + area.width);
+        const long dy = (2 * outer.y + outer.height) - (2 * area.y + area.height);
+        std::printf("outer frame at %ld,%ld %ldx%ld in the work area %ld,%ld %ldx%ld\n", outer.x,
+                    outer.y, outer.width, outer.height, area.x, area.y, area.width, area.height);
+        // Half a pixel each way for the rounding of an odd difference.
+        if (std::labs(dx) > 1 || std::labs(dy) > 1) {
+            std::printf("  [off centre by %.1f, %.1f]\n", static_cast<double>(dx) / 2,
+                        static_cast<double>(dy) / 2);
+            return false;
+        }
+        return true;
+    }
+
+    bool CheckFixedSize() {
+        XSizeHints hints{};
+        long supplied = 0;
+        const glyphora::x11::Size size = watch_.SizeOf(window_);
+        if (XGetWMNormalHints(display_, window_, &hints, &supplied) == 0 ||
+            (hints.flags & (PMinSize | PMaxSize)) != (PMinSize | PMaxSize) ||
+            hints.min_width != size.width || hints.max_width != size.width ||
+            hints.min_height != size.height || hints.max_height != size.height) {
+            std::printf("[the size hints do not fix the size %dx%d]\n", size.width, size.height);
+            return false;
+        }
+        return true;
+    }
+
+    bool CheckClass(std::string_view wanted) {
+        const std::string wmClass = WmClass(display_, window_);
+        std::printf("WM_CLASS class %s\n", wmClass.c_str());
+        if (wmClass != wanted) {
+            std::printf("  [should be %.*s, as the desktop entry says]\n",
+                        static_cast<int>(wanted.size()), wanted.data());
+            return false;
+        }
+        return true;
+    }
+
+    // Clicks the panel's check box as a user does, through the X server, and waits for
+    // the window to change its height.
+    bool TogglePanel() {
+        const int height = watch_.SizeOf(window_).height;
+        const std::string window = std::to_string(window_);
+        const std::string x = std::to_string(kPanelBoxX);
+        const std::string y = std::to_string(kPanelBoxY);
+        const char* argv[] = {"xdotool", "mousemove", "--window", window.c_str(), x.c_str(),
+                              y.c_str(), "click",     "1",        nullptr};
+        pid_t clicker = 0;
+        if (posix_spawnp(&clicker, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) !=
+            0) {
+            std::printf("[cannot start xdotool]\n");
+            return false;
+        }
+        int status = 0;
+        waitpid(clicker, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::printf("[xdotool failed]\n");
+            return false;
+        }
+        if (!watch_.WaitForHeightOtherThan(window_, height, kResizeTimeout)) {
+            std::printf("[the click on the check box did not change the window's height]\n");
+            return false;
+        }
+        return true;
+    }
+
+    bool Run(char* argv[], std::string_view wmClass) {
+        if (posix_spawnp(&child_, argv[0], nullptr, nullptr, argv, environ) != 0) {
+            std::fprintf(stderr, "glyphora_frame_probe: cannot start %s\n", argv[0]);
+            return false;
+        }
+        const std::optional<Window> mapped = watch_.WaitForMap(child_, kMapTimeout);
+        if (!mapped) {
+            std::printf("[%s mapped no window]\n", argv[0]);
+            return false;
+        }
+        window_ = *mapped;
+        bool good = Check("at the first map", kOuterHeightClosed);
+        good = CheckCentred() && good;
+        good = CheckFixedSize() && good;
+        good = CheckClass(wmClass) && good;
+        if (!TogglePanel()) {
+            return false;
+        }
+        good = Check("panel open", kOuterHeightOpen) && good;
+        good = CheckFixedSize() && good;
+        if (!TogglePanel()) {
+            return false;
+        }
+        good = Check("panel closed", kOuterHeightClosed) && good;
+        return good;
+    }
+
+    ~Probe() {
+        if (child_ > 0) {
+            kill(child_, SIGTERM);
+            int status = 0;
+            waitpid(child_, &status, 0);
+        }
+    }
+
+  private:
+    Display* display_;
+    WindowWatch watch_;
+    bool framed_;
+    pid_t child_ = 0;
+    Window window_ = None;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (argc < 4 || (mode != "framed" && mode != "unframed")) {
+        std::fputs("usage: glyphora_frame_probe framed|unframed WM_CLASS PROGRAM [ARGUMENTS...]\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fputs("glyphora_frame_probe: cannot open the display\n", stderr);
+        return EXIT_FAILURE;
+    }
+    // The program must not inherit the connection.
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
+    bool good = false;
+    {
+        Probe probe(display, mode == "framed");
+        good = probe.Run(argv + 3, argv[2]);
+    }
+    XCloseDisplay(display);
+    std::fflush(stdout);
+    return good ? EXIT_SUCCESS : EXIT_FAILURE;
+}
