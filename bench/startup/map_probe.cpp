@@ -8,7 +8,6 @@
 // It waits for the map notification rather than polling, so that its own share of the time
 // is small and the same for every program it measures.
 #include <X11/Xlib.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -57,13 +56,10 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: glyphora_startup_probe PROGRAM [ARGUMENTS...]\n", stderr);
         return EXIT_FAILURE;
     }
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = glyphora::x11::OpenDisplay("glyphora_startup_probe");
     if (display == nullptr) {
-        std::fputs("glyphora_startup_probe: cannot open the display\n", stderr);
         return EXIT_FAILURE;
     }
-    // The program must not inherit the connection.
-    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
     glyphora::x11::WindowWatch watch(display);
 
     const Clock::time_point started = Clock::now();

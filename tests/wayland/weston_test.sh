@@ -73,7 +73,8 @@ echo "$program as weston shows it (window geometry WIDTHxHEIGHT, title bar and b
 echo "$shown"
 first=$(head -1 <<<"$shown")
 if [[ $first != *x* ]]; then
-    echo "  [the program showed no window]"
+    echo "  [no window with the app id $app_id; the app ids weston got:" \
+        "$(grep -o 'set_app_id("[^"]*")' "$log" | sort -u | tr '\n' ' ')]"
     exit 1
 fi
 check "the outer height of the first frame" "${first#*x}" 230

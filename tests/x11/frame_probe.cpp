@@ -14,7 +14,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -266,13 +265,10 @@ int main(int argc, char* argv[]) {
                    stderr);
         return EXIT_FAILURE;
     }
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = glyphora::x11::OpenDisplay("glyphora_frame_probe");
     if (display == nullptr) {
-        std::fputs("glyphora_frame_probe: cannot open the display\n", stderr);
         return EXIT_FAILURE;
     }
-    // The program must not inherit the connection.
-    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
     bool good = false;
     {
         Probe probe(display, mode == "framed");

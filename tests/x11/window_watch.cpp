@@ -4,10 +4,12 @@
 #include "window_watch.h"
 
 #include <X11/Xatom.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace glyphora::x11 {
 namespace {
@@ -18,6 +20,16 @@ int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
 }
 
 }  // namespace
+
+Display* OpenDisplay(const char* who) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "%s: cannot open the display\n", who);
+        return nullptr;
+    }
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
+    return display;
+}
 
 std::optional<pid_t> WindowPid(Display* display, Window window) {
     const Atom property = XInternAtom(display, "_NET_WM_PID", False);

@@ -19,6 +19,10 @@ struct Size {
     int height = 0;
 };
 
+// Opens the display named by DISPLAY for the watching program `who`, with a connection that
+// the programs it starts do not inherit; says why on failure.
+Display* OpenDisplay(const char* who);
+
 // The process that owns `window`, as the toolkit records it on the window.
 std::optional<pid_t> WindowPid(Display* display, Window window);
 

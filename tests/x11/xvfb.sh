@@ -1,0 +1,23 @@
+# SPDX-FileCopyrightText: 2026 The Glyphora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the scripts that need a virtual X server of their own.
+
+# Starts Xvfb on a free display, keeping its files in the folder $1: sets xvfb_pid, for the
+# caller's clean-up to stop it, and exports DISPLAY. Fails if the server does not start.
+start_xvfb() {
+    local work=$1
+    # Xvfb picks a free display itself and writes its number once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+        2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ -s $work/display ]] && break
+        sleep 0.1
+    done
+    if [[ ! -s $work/display ]]; then
+        echo "$(basename "$0"): Xvfb did not start:" >&2
+        cat "$work/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=:$(head -n 1 "$work/display")
+}
