@@ -7,10 +7,13 @@
 // the frame the window manager reports) must be the designed one, and the window must sit
 // in the centre of the work area by that outer frame. Prints the figures on one line.
 //
-//   glyphora_frame_probe framed|unframed WM_CLASS PROGRAM [ARGUMENTS...]
+//   glyphora_frame_probe framed|unframed|replaced WM_CLASS PROGRAM [ARGUMENTS...]
 //
-// "framed": a window manager must report a frame; "unframed": none may. WM_CLASS is the
-// class the window must carry, the one the desktop entry names.
+// "framed": a window manager must report a frame; "unframed": none may; "replaced": as
+// framed, then the probe says "ready for another window manager" and waits for one that
+// draws another frame to replace the first: the window must take the designed outer height
+// again. An unframed window must follow a frame reported later. WM_CLASS is the class the window
+// must carry, the one the desktop entry names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -36,6 +39,7 @@ using glyphora::x11::WindowWatch;
 
 constexpr auto kMapTimeout = std::chrono::seconds(30);
 constexpr auto kResizeTimeout = std::chrono::seconds(10);
+constexpr auto kReplaceTimeout = std::chrono::seconds(30);
 constexpr int kOuterHeightClosed = 230;
 constexpr int kOuterHeightOpen = 339;
 constexpr int kInnerWidth = 416;
@@ -48,6 +52,8 @@ struct Extents {
     long right = 0;
     long top = 0;
     long bottom = 0;
+
+    bool operator==(const Extents&) const = default;
 };
 
 struct Rect {
@@ -206,14 +212,53 @@ class Probe {
             std::printf("[xdotool failed]\n");
             return false;
         }
-        if (!watch_.WaitForHeightOtherThan(window_, height, kResizeTimeout)) {
+        if (!watch_.WaitUntil([&] { return watch_.SizeOf(window_).height != height; },
+                              kResizeTimeout)) {
             std::printf("[the click on the check box did not change the window's height]\n");
             return false;
         }
         return true;
     }
 
-    bool Run(char* argv[], std::string_view wmClass) {
+    // Waits for another window manager to frame the window differently, and for the window
+    // to take the designed outer height in that frame.
+    bool FollowNewFrame() {
+        const std::optional<Extents> first = FrameExtents(display_, window_);
+        std::printf("ready for another window manager\n");
+        std::fflush(stdout);
+        const bool followed = watch_.WaitUntil(
+            [&] {
+                const std::optional<Extents> now = FrameExtents(display_, window_);
+                return now && now != first && now->top > 0 &&
+                       watch_.SizeOf(window_).height + now->top + now->bottom == kOuterHeightClosed;
+            },
+            kReplaceTimeout);
+        if (!followed) {
+            std::printf("[the window did not follow the new frame to the outer height %d]\n",
+                        kOuterHeightClosed);
+        }
+        return Check("in the new frame", kOuterHeightClosed) && followed;
+    }
+
+    // Reports a frame on the unframed window, as a window manager that starts late would,
+    // and waits for the window to fit the outer height into it. Nothing moves the window,
+    // so only the report itself can make it fit.
+    bool FollowReportedFrame() {
+        const long extents[] = {2, 2, 25, 5};
+        XChangeProperty(display_, window_, XInternAtom(display_, "_NET_FRAME_EXTENTS", False),
+                        XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(extents), 4);
+        XFlush(display_);
+        const int inner = kOuterHeightClosed - 25 - 5;
+        const bool followed = watch_.WaitUntil(
+            [&] { return watch_.SizeOf(window_).height == inner; }, kResizeTimeout);
+        std::printf("with a frame of 25+5 reported later: %d high inside%s\n",
+                    watch_.SizeOf(window_).height,
+                    followed ? "" : " [should fit the outer height 230]");
+        return followed;
+    }
+
+    bool Run(char* argv[], std::string_view wmClass, bool replaced) {
         if (posix_spawnp(&child_, argv[0], nullptr, nullptr, argv, environ) != 0) {
             std::fprintf(stderr, "glyphora_frame_probe: cannot start %s\n", argv[0]);
             return false;
@@ -237,6 +282,11 @@ class Probe {
             return false;
         }
         good = Check("panel closed", kOuterHeightClosed) && good;
+        if (replaced) {
+            good = FollowNewFrame() && good;
+        } else if (!framed_) {
+            good = FollowReportedFrame() && good;
+        }
         return good;
     }
 
@@ -260,9 +310,11 @@ class Probe {
 
 int main(int argc, char* argv[]) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (argc < 4 || (mode != "framed" && mode != "unframed")) {
-        std::fputs("usage: glyphora_frame_probe framed|unframed WM_CLASS PROGRAM [ARGUMENTS...]\n",
-                   stderr);
+    if (argc < 4 || (mode != "framed" && mode != "unframed" && mode != "replaced")) {
+        std::fputs(
+            "usage: glyphora_frame_probe framed|unframed|replaced WM_CLASS PROGRAM "
+            "[ARGUMENTS...]\n",
+            stderr);
         return EXIT_FAILURE;
     }
     Display* display = glyphora::x11::OpenDisplay("glyphora_frame_probe");
@@ -271,8 +323,8 @@ int main(int argc, char* argv[]) {
     }
     bool good = false;
     {
-        Probe probe(display, mode == "framed");
-        good = probe.Run(argv + 3, argv[2]);
+        Probe probe(display, mode != "unframed");
+        good = probe.Run(argv + 3, argv[2], mode == "replaced");
     }
     XCloseDisplay(display);
     std::fflush(stdout);

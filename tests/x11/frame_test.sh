@@ -3,23 +3,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's window under a real window manager on a virtual X server of its own:
 #
-#   frame_test.sh openbox|xfwm4|none PROBE WM_CLASS PROGRAM
+#   frame_test.sh openbox|xfwm4|none|openbox-xfwm4 PROBE WM_CLASS PROGRAM
 #
 # Starts Xvfb on a free display, the window manager (none: the bare server), and the probe,
-# which starts the program and checks its window from outside. Stops all of it, also when
-# the test fails.
+# which starts the program and checks its window from outside. openbox-xfwm4: xfwm4 replaces
+# openbox while the program runs, and the window must follow the new frame. Stops all of
+# it, also when the test fails.
 set -euo pipefail
 
 wm=$1 probe=$2 wm_class=$3 program=$4
 
 work=$(mktemp -d)
-xvfb_pid= wm_pid=
+xvfb_pid= probe_pid= wm_pids=()
 cleanup() {
-    # The window manager runs in a session of its own, with its helpers.
-    if [[ -n $wm_pid ]]; then
-        kill -TERM -- "-$wm_pid" 2>/dev/null || true
-        wait "$wm_pid" 2>/dev/null || true
-    fi
+    [[ -z $probe_pid ]] || kill "$probe_pid" 2>/dev/null || true
+    # Each window manager runs in a session of its own, with its helpers.
+    for pid in "${wm_pids[@]}"; do
+        kill -TERM -- "-$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     if [[ -n $xvfb_pid ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -39,28 +41,55 @@ export QT_QPA_PLATFORM=xcb
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$work"
 
-case $wm in
-    openbox) setsid openbox >"$work/wm.log" 2>&1 & wm_pid=$! ;;
-    # xfwm4 reads its settings over a session bus; without one it does not start.
-    xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off >"$work/wm.log" 2>&1 & wm_pid=$! ;;
-    none) ;;
-    *) echo "frame_test.sh: unknown window manager $wm" >&2; exit 2 ;;
-esac
-
-mode=unframed
-if [[ $wm != none ]]; then
-    mode=framed
+# Starts window manager $1 in a session of its own, replacing the running one if any.
+start_wm() {
+    case $1 in
+        openbox) setsid openbox --replace >>"$work/wm.log" 2>&1 & ;;
+        # xfwm4 reads its settings over a session bus; without one it does not start.
+        xfwm4) setsid dbus-run-session -- xfwm4 --replace --compositor=off >>"$work/wm.log" 2>&1 & ;;
+        *) echo "frame_test.sh: unknown window manager $1" >&2; return 2 ;;
+    esac
+    wm_pids+=("$!")
     # Ready once it manages the screen and says it answers frame requests.
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
     for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_REQUEST_FRAME_EXTENTS && break
+        if xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_REQUEST_FRAME_EXTENTS &&
+            [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) != "$check" ]]; then
+            return 0
+        fi
         sleep 0.1
     done
-    if ! xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_REQUEST_FRAME_EXTENTS; then
-        echo "frame_test.sh: $wm did not start" >&2
-        cat "$work/wm.log" >&2
-        exit 1
-    fi
-fi
+    echo "frame_test.sh: $1 did not start" >&2
+    cat "$work/wm.log" >&2
+    return 1
+}
 
 echo "window manager: $wm"
-stdbuf -oL "$probe" "$mode" "$wm_class" "$program"
+case $wm in
+    none) "$probe" unframed "$wm_class" "$program" ;;
+    openbox | xfwm4)
+        start_wm "$wm"
+        "$probe" framed "$wm_class" "$program"
+        ;;
+    openbox-xfwm4)
+        start_wm openbox
+        "$probe" replaced "$wm_class" "$program" >"$work/probe.out" &
+        probe_pid=$!
+        for _ in $(seq 300); do
+            grep -q "ready for another window manager" "$work/probe.out" && break
+            kill -0 "$probe_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if grep -q "ready for another window manager" "$work/probe.out"; then
+            echo "window manager: xfwm4, replacing openbox"
+            start_wm xfwm4 || true
+        fi
+        status=0
+        wait "$probe_pid" || status=$?
+        probe_pid=
+        cat "$work/probe.out"
+        exit "$status"
+        ;;
+    *) echo "frame_test.sh: unknown window manager $wm" >&2; exit 2 ;;
+esac

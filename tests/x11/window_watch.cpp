@@ -123,9 +123,9 @@ std::optional<Window> WindowWatch::WaitForMap(pid_t pid, Clock::duration timeout
     return std::nullopt;
 }
 
-bool WindowWatch::WaitForHeightOtherThan(Window window, int height, Clock::duration timeout) {
+bool WindowWatch::WaitUntil(const std::function<bool()>& done, Clock::duration timeout) {
     const Clock::time_point deadline = Clock::now() + timeout;
-    while (SizeOf(window).height == height) {
+    while (!done()) {
         if (!HandleNext(deadline)) {
             return false;
         }

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -39,8 +40,9 @@ class WindowWatch {
     // the process ends first (it is then reaped) or the time runs out.
     std::optional<Window> WaitForMap(pid_t pid, Clock::duration timeout);
 
-    // Waits until `window` is no longer `height` pixels high; false if the time runs out.
-    bool WaitForHeightOtherThan(Window window, int height, Clock::duration timeout);
+    // Handles notifications until `done` holds, asking it after each batch; false if the
+    // time runs out first.
+    bool WaitUntil(const std::function<bool()>& done, Clock::duration timeout);
 
     // The size of `window` after the last notification handled.
     Size SizeOf(Window window) const;
