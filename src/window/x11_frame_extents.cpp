@@ -138,7 +138,7 @@ std::optional<QMargins> AskWindowManager(const char* display, xcb_window_t windo
 }  // namespace
 
 X11FrameExtents::X11FrameExtents(const QWindow& window, std::function<void()> changed)
-    : changed_(std::move(changed)) {
+    : qtWindow_(window), changed_(std::move(changed)) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->connection() == nullptr) {
         return;
@@ -154,6 +154,16 @@ X11FrameExtents::~X11FrameExtents() {
     if (connection_ != nullptr) {
         QCoreApplication::instance()->removeNativeEventFilter(this);
     }
+}
+
+std::optional<QMargins> X11FrameExtents::Margins() const {
+    if (!margins_) {
+        return std::nullopt;
+    }
+    const qreal ratio = qtWindow_.devicePixelRatio();
+    const auto scaled = [ratio](int pixels) { return qRound(pixels / ratio); };
+    return QMargins(scaled(margins_->left()), scaled(margins_->top()), scaled(margins_->right()),
+                    scaled(margins_->bottom()));
 }
 
 void X11FrameExtents::Request() {

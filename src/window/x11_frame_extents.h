@@ -31,18 +31,20 @@ class X11FrameExtents : public QAbstractNativeEventFilter {
     // Call it before the window is first mapped.
     void Request();
 
-    // The frame as last reported; no margins when no window manager runs, nothing while
-    // the frame is unknown.
-    std::optional<QMargins> Margins() const { return margins_; }
+    // The frame as last reported, in the toolkit's device-independent pixels; no margins
+    // when no window manager runs, nothing while the frame is unknown.
+    std::optional<QMargins> Margins() const;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   private:
+    const QWindow& qtWindow_;
     xcb_connection_t* connection_ = nullptr;
     std::uint32_t window_ = 0;
     std::uint32_t root_ = 0;
     std::uint32_t extentsAtom_ = 0;
     std::function<void()> changed_;
+    // In the X server's pixels.
     std::optional<QMargins> margins_;
 };
 

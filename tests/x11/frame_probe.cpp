@@ -40,12 +40,23 @@ using glyphora::x11::WindowWatch;
 constexpr auto kMapTimeout = std::chrono::seconds(30);
 constexpr auto kResizeTimeout = std::chrono::seconds(10);
 constexpr auto kReplaceTimeout = std::chrono::seconds(30);
-constexpr int kOuterHeightClosed = 230;
-constexpr int kOuterHeightOpen = 339;
-constexpr int kInnerWidth = 416;
+
+// The toolkit's scale, which the program inherits: the sizes below are in its
+// device-independent pixels, the X server counts device pixels.
+int Scale() {
+    const char* factor = std::getenv("QT_SCALE_FACTOR");
+    return factor != nullptr && std::atoi(factor) > 0 ? std::atoi(factor) : 1;
+}
+
+const int kOuterHeightClosed = 230 * Scale();
+const int kOuterHeightOpen = 339 * Scale();
+const int kInnerWidth = 416 * Scale();
 // The middle of the "Show descriptions" check box, from the top left of the inner area.
-constexpr int kPanelBoxX = 298 + 6;
-constexpr int kPanelBoxY = 180 + 6;
+const int kPanelBoxX = (298 + 6) * Scale();
+const int kPanelBoxY = (180 + 6) * Scale();
+// The inner height is a whole number of the toolkit's pixels, so a frame of an odd number
+// of device pixels leaves the outer height off by up to a device pixel less than the scale.
+const int kOuterHeightTolerance = Scale() - 1;
 
 struct Extents {
     long left = 0;
@@ -134,7 +145,7 @@ class Probe {
             std::printf(" [width should be %d]", kInnerWidth);
             good = false;
         }
-        if (outer != outerHeight) {
+        if (std::labs(outer - outerHeight) > kOuterHeightTolerance) {
             std::printf(" [outer height should be %d]", outerHeight);
             good = false;
         }
@@ -158,7 +169,8 @@ class Probe {
         std::printf("outer frame at %ld,%ld %ldx%ld in the work area %ld,%ld %ldx%ld\n", outer.x,
                     outer.y, outer.width, outer.height, area.x, area.y, area.width, area.height);
         // Half a pixel each way for the rounding of an odd difference.
-        if (std::labs(dx) > 1 || std::labs(dy) > 1) {
+        if (std::labs(dx) > 1 + kOuterHeightTolerance ||
+            std::labs(dy) > 1 + kOuterHeightTolerance) {
             std::printf("  [off centre by %.1f, %.1f]\n", static_cast<double>(dx) / 2,
                         static_cast<double>(dy) / 2);
             return false;
@@ -244,15 +256,15 @@ class Probe {
     // and waits for the window to fit the outer height into it. Nothing moves the window,
     // so only the report itself can make it fit.
     bool FollowReportedFrame() {
-        const long extents[] = {2, 2, 25, 5};
+        const long extents[] = {2, 2, 24, 6};
         XChangeProperty(display_, window_, XInternAtom(display_, "_NET_FRAME_EXTENTS", False),
                         XA_CARDINAL, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(extents), 4);
         XFlush(display_);
-        const int inner = kOuterHeightClosed - 25 - 5;
+        const int inner = kOuterHeightClosed - 24 - 6;
         const bool followed = watch_.WaitUntil(
             [&] { return watch_.SizeOf(window_).height == inner; }, kResizeTimeout);
-        std::printf("with a frame of 25+5 reported later: %d high inside%s\n",
+        std::printf("with a frame of 24+6 reported later: %d high inside%s\n",
                     watch_.SizeOf(window_).height,
                     followed ? "" : " [should fit the outer height 230]");
         return followed;

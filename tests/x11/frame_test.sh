@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's window under a real window manager on a virtual X server of its own:
 #
-#   frame_test.sh openbox|xfwm4|none|openbox-xfwm4 PROBE WM_CLASS PROGRAM
+#   frame_test.sh openbox|xfwm4|none|openbox-xfwm4|openbox-scaled PROBE WM_CLASS PROGRAM
 #
 # Starts Xvfb on a free display, the window manager (none: the bare server), and the probe,
 # which starts the program and checks its window from outside. openbox-xfwm4: xfwm4 replaces
-# openbox while the program runs, and the window must follow the new frame. Stops all of
-# it, also when the test fails.
+# openbox while the program runs, and the window must follow the new frame; openbox-scaled:
+# the program scales by 2. Stops all of it, also when the test fails.
 set -euo pipefail
 
 wm=$1 probe=$2 wm_class=$3 program=$4
@@ -71,6 +71,11 @@ case $wm in
     openbox | xfwm4)
         start_wm "$wm"
         "$probe" framed "$wm_class" "$program"
+        ;;
+    # A high-DPI screen: the window manager counts device pixels, the toolkit twice as few.
+    openbox-scaled)
+        start_wm openbox
+        QT_SCALE_FACTOR=2 "$probe" framed "$wm_class" "$program"
         ;;
     openbox-xfwm4)
         start_wm openbox
