@@ -48,8 +48,13 @@ if [[ ! -S $XDG_RUNTIME_DIR/$socket ]]; then
 fi
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 
-geometry() {
-    awk -v app="$1" -f "$here/committed_geometry.awk" "$log" "$log"
+# The window geometries that the client with app id $1 showed, one "WIDTHxHEIGHT" a line.
+shown() {
+    awk -v app="$1" -f "$here/committed_geometry.awk" "$log" "$log" | grep -E '^[0-9]+x[0-9]+$' || true
+}
+# "fixed WIDTHxHEIGHT" if that client asks for a fixed size.
+size_asked() {
+    awk -v app="$1" -f "$here/committed_geometry.awk" "$log" "$log" | grep '^fixed' || true
 }
 fail=0
 check() {
@@ -62,28 +67,30 @@ check() {
 "$program" &
 program_pid=$!
 for _ in $(seq 300); do
-    [[ $(geometry "$app_id" | head -1) = *x* ]] && break
+    [[ -n $(shown "$app_id") ]] && break
     sleep 0.1
 done
 kill "$program_pid" && wait "$program_pid" || true
 program_pid=
 
-shown=$(geometry "$app_id")
+sizes=$(shown "$app_id")
 echo "$program as weston shows it (window geometry WIDTHxHEIGHT, title bar and border included):"
-echo "$shown"
-first=$(head -1 <<<"$shown")
-if [[ $first != *x* ]]; then
+echo "$sizes"
+first=$(head -1 <<<"$sizes")
+if [[ -z $first ]]; then
     echo "  [no window with the app id $app_id; the app ids weston got:" \
         "$(grep -o 'set_app_id("[^"]*")' "$log" | sort -u | tr '\n' ' ')]"
     exit 1
 fi
 check "the outer height of the first frame" "${first#*x}" 230
 [[ ${first%x*} -gt 416 ]] || { echo "  [no border drawn around the 416-pixel inner width]"; fail=1; }
-[[ $(tail -1 <<<"$shown") = fixed* ]] || { echo "  [the size is not fixed]"; fail=1; }
+asked=$(size_asked "$app_id")
+echo "size asked for: ${asked:-not fixed}"
+[[ -n $asked ]] || { echo "  [the size is not fixed]"; fail=1; }
 
 # The window test names no desktop entry, so its app id is its file name.
 "$window_test" || fail=1
-panel=$(geometry "$(basename "$window_test")" | sed -n 's/^[0-9]*x//p' | tr '\n' ' ')
+panel=$(shown "$(basename "$window_test")" | cut -dx -f2 | tr '\n' ' ')
 echo "heights the window test showed: $panel"
 check "the heights shown while the panel opened and closed" "$panel" "230 339 230 "
 exit $fail
