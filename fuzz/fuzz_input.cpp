@@ -17,7 +17,7 @@ namespace {
 const std::vector<CodePage>& Pages() {
     static const std::vector<CodePage> pages = [] {
         std::vector<CodePage> loaded;
-        for (const std::string_view name : SupportedCodePages()) {
+        for (const std::string_view name : LocaleCodePages()) {
             auto page = CodePage::Load(name);
             FUZZ_CHECK(page.has_value());
             loaded.push_back(std::move(*page));

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "codepage/byte_table.h"
 #include "codepage/text.h"
 
 namespace glyphora {
@@ -21,6 +22,9 @@ class CodePage {
     // C library cannot convert it. Positions the page leaves undefined map to the Unicode
     // character of the same number.
     static std::optional<CodePage> Load(std::string_view name);
+
+    // The page of `table`, called `name`. Bytes 0 to 127 are ASCII whatever the table says.
+    static CodePage FromTable(std::string name, const ByteTable& table);
 
     const std::string& Name() const { return name_; }
 

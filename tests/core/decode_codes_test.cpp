@@ -141,7 +141,7 @@ TEST_P(RoundTrip, AllCodesInBothForms) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Supported, RoundTrip, testing::ValuesIn(SupportedCodePages()));
+INSTANTIATE_TEST_SUITE_P(Supported, RoundTrip, testing::ValuesIn(LocaleCodePages()));
 
 }  // namespace
 }  // namespace glyphora
