@@ -29,7 +29,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@$(BUILD)/src/window/glyphora
+	@$(BUILD)/bin/glyphora
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -30,6 +30,9 @@ constexpr std::array<Digits, 256> kDigits = [] {
     return all;
 }();
 
+constexpr TextView kPlainSeparator = u" ";
+constexpr TextView kChrSeparator = u" & ";
+
 char16_t* Put(char16_t* out, TextView text) {
     return std::copy(text.begin(), text.end(), out);
 }
@@ -39,7 +42,7 @@ char16_t* Put(char16_t* out, TextView text) {
 template <bool kPrefix>
 Text Encode(TextView text, const CodePage& page) {
     constexpr TextView before = kPrefix ? TextView(u"Chr(") : TextView();
-    constexpr TextView after = kPrefix ? TextView(u") & ") : TextView(u" ");
+    constexpr TextView after = kPrefix ? TextView(u") & ") : kPlainSeparator;
     constexpr TextView lastAfter = kPrefix ? TextView(u")") : TextView();
 
     // Sized once for the longest terms and cut to length at the end.
@@ -64,6 +67,17 @@ Text Encode(TextView text, const CodePage& page) {
 
 Text EncodeSymbols(TextView text, bool prefix, const CodePage& page) {
     return prefix ? Encode<true>(text, page) : Encode<false>(text, page);
+}
+
+TextView CodeSeparator(bool prefix) {
+    return prefix ? kChrSeparator : kPlainSeparator;
+}
+
+std::size_t CountWithoutCode(TextView text, const CodePage& page) {
+    std::size_t count = 0;
+    ForEachChar(
+        text, [&](char32_t ch, TextView) { count += page.Asc(ch) == '?' && ch != U'?' ? 1U : 0U; });
+    return count;
 }
 
 }  // namespace glyphora

@@ -11,4 +11,10 @@ namespace glyphora {
 // The codes of the characters of `text`: "72 105", or with `prefix` "Chr(72) & Chr(105)".
 Text EncodeSymbols(TextView text, bool prefix, const CodePage& page);
 
+// What stands between two codes in EncodeSymbols' result: " ", or with `prefix` " & ".
+TextView CodeSeparator(bool prefix);
+
+// How many characters of `text` the page cannot represent, which EncodeSymbols writes as 63.
+std::size_t CountWithoutCode(TextView text, const CodePage& page);
+
 }  // namespace glyphora
