@@ -19,10 +19,8 @@ namespace {
 void DecodeOne(TextView codes, const CodePage& page, char16_t decimalSeparator,
                std::string_view after, Output& out) {
     const DecodeResult result = DecodeCodes(codes, page, decimalSeparator);
-    std::string utf8;
-    AppendAsUtf8(result.symbols, utf8);
-    utf8.append(after);
-    out.Write(utf8);
+    WriteText(result.symbols, out);
+    out.Write(after);
     if (result.corrected) {
         std::string said;
         AppendAsUtf8(TrimBlanks(codes), said);
@@ -49,19 +47,19 @@ int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSe
         DecodeOne(text, page, decimalSeparator, "\n", out);
     }
     if (codes.empty()) {
-        // Whether the input is one number or a list depends on all of it.
+        // Whether the input is one number or a list depends on all of it. A file's text has
+        // at most as many units as the file has bytes.
         Text text;
-        {
-            const std::optional<std::string> bytes = ReadAll(STDIN_FILENO);
-            if (!bytes) {
+        text.reserve(KnownSize(STDIN_FILENO));
+        std::optional<std::size_t> invalidAt;
+        if (!ReadText(
+                STDIN_FILENO, text, [] { return true; }, invalidAt)) {
+            if (invalidAt) {
+                outcome.InvalidUtf8(*invalidAt);
+            } else {
                 outcome.ReadFailed();
-                return outcome.Finish(out);
             }
-            const Utf8Read read = AppendUtf8(*bytes, true, text);
-            if (read.invalidAt) {
-                outcome.InvalidUtf8(*read.invalidAt);
-                return outcome.Finish(out);
-            }
+            return outcome.Finish(out);
         }
         DecodeOne(WithoutLastLineBreak(text), page, decimalSeparator, "", out);
     }

@@ -6,12 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+
+#include "codepage/utf8.h"
 
 namespace glyphora::cli {
 namespace {
 
-constexpr std::size_t kFirstRead = std::size_t{1} << 16;
+// Input is read and output converted in slices of this size, which stay in the cache.
+constexpr std::size_t kSlice = std::size_t{1} << 16;
 
 }  // namespace
 
@@ -61,27 +65,53 @@ std::optional<std::size_t> ReadSome(int fd, char* data, std::size_t size) {
     }
 }
 
-std::optional<std::string> ReadAll(int fd) {
-    // A file says how large it is, so that its bytes need not be copied as the buffer grows;
-    // the byte beyond lets the end be seen without growing.
+std::size_t KnownSize(int fd) {
     struct stat status {};
-    const bool sized = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    std::string all(sized ? static_cast<std::size_t>(status.st_size) + 1 : kFirstRead, '\0');
-    std::size_t filled = 0;
+    const bool file = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    return file ? static_cast<std::size_t>(status.st_size) : 0;
+}
+
+void WriteText(TextView text, Output& out) {
+    std::string bytes;
+    while (!text.empty() && !out.Stopped()) {
+        std::size_t slice = std::min(text.size(), kSlice);
+        // A surrogate pair stays whole.
+        if (slice < text.size() && text[slice - 1] >= 0xD800 && text[slice - 1] <= 0xDBFF) {
+            ++slice;
+        }
+        bytes.clear();
+        AppendAsUtf8(text.substr(0, slice), bytes);
+        out.Write(bytes);
+        text.remove_prefix(slice);
+    }
+}
+
+bool ReadText(int fd, Text& text, const std::function<bool()>& chunkRead,
+              std::optional<std::size_t>& invalidAt) {
+    std::string bytes(kSlice, '\0');
+    std::size_t kept = 0;    // the start of a character that the last chunk cut off
+    std::size_t offset = 0;  // of bytes[0] in the input
     for (;;) {
-        if (filled == all.size()) {
-            all.resize(all.size() * 2);
-        }
         const std::optional<std::size_t> got =
-            ReadSome(fd, all.data() + filled, all.size() - filled);
+            ReadSome(fd, bytes.data() + kept, bytes.size() - kept);
         if (!got) {
-            return std::nullopt;
+            return false;
         }
-        if (*got == 0) {
-            all.resize(filled);
-            return all;
+        const std::size_t size = kept + *got;
+        const bool atEnd = *got == 0;
+        const Utf8Read read = AppendUtf8(std::string_view(bytes.data(), size), atEnd, text);
+        const bool more = chunkRead();
+        if (read.invalidAt) {
+            invalidAt = offset + *read.invalidAt;
+            return false;
         }
-        filled += *got;
+        if (atEnd || !more) {
+            return true;
+        }
+        kept = size - read.consumed;
+        std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(read.consumed),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(size), bytes.begin());
+        offset += read.consumed;
     }
 }
 

@@ -109,6 +109,16 @@ void AppendAsUtf8(TextView text, std::string& out) {
     char* put = out.data() + base;
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // Mostly ASCII, as codes are: whole blocks at a time while they are.
+        const std::size_t ascii = AsciiBlocks(text, pos);
+        for (std::size_t i = 0; i < ascii; ++i) {
+            put[i] = static_cast<char>(text[pos + i]);
+        }
+        put += ascii;
+        pos += ascii;
+        if (pos == text.size()) {
+            break;
+        }
         const char16_t unit = text[pos];
         if (unit < 0x80) {
             *put++ = static_cast<char>(unit);

@@ -76,6 +76,29 @@ void AppendPieces(TextView s, TextView set, TextView separator, PieceCode pieceC
     }
 }
 
+// The numbers separated by blanks, read in one pass, as the filter would keep them: the
+// characters other than digits and blanks are dropped, so they neither end a number nor
+// start one.
+void AppendNumberList(TextView s, const CodePage& page, Text& symbols) {
+    // Each number but the last is followed by a blank.
+    symbols.reserve(s.size() / 2 + 1);
+    unsigned value = 0;
+    bool inNumber = false;
+    for (const char16_t c : s) {
+        if (c >= u'0' && c <= u'9') {
+            value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
+            inNumber = true;
+        } else if (c == u' ' && inNumber) {
+            symbols.push_back(page.Chr(static_cast<Code>(std::min<unsigned>(value, kMaxCode))));
+            value = 0;
+            inNumber = false;
+        }
+    }
+    if (inNumber) {
+        symbols.push_back(page.Chr(static_cast<Code>(std::min<unsigned>(value, kMaxCode))));
+    }
+}
+
 }  // namespace
 
 DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSeparator) {
@@ -108,7 +131,7 @@ DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSe
         AppendPieces(LowerAscii(s), u"1234567890chr(-", kChrOpen, ChrPieceCode, page,
                      result.symbols);
     } else {
-        AppendPieces(s, u"1234567890 ", u" ", SaturatedDigits, page, result.symbols);
+        AppendNumberList(s, page, result.symbols);
     }
     return result;
 }

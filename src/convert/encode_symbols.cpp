@@ -75,8 +75,16 @@ TextView CodeSeparator(bool prefix) {
 
 std::size_t CountWithoutCode(TextView text, const CodePage& page) {
     std::size_t count = 0;
-    ForEachChar(
-        text, [&](char32_t ch, TextView) { count += page.Asc(ch) == '?' && ch != U'?' ? 1U : 0U; });
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        // Every ASCII character has its code, and most text is ASCII.
+        pos += AsciiBlocks(text, pos);
+        if (pos == text.size()) {
+            break;
+        }
+        const char32_t ch = NextChar(text, pos);
+        count += page.Asc(ch) == '?' && ch != U'?' ? 1U : 0U;
+    }
     return count;
 }
 
