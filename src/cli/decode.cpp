@@ -51,6 +51,7 @@ int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSe
         // at most as many units as the file has bytes.
         Text text;
         text.reserve(KnownSize(STDIN_FILENO));
+        AdviseLargePages(text.data(), text.capacity() * sizeof(char16_t));
         std::optional<std::size_t> invalidAt;
         if (!ReadText(
                 STDIN_FILENO, text, [] { return true; }, invalidAt)) {

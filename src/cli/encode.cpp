@@ -22,10 +22,9 @@ void EncodeInput(bool prefix, const CodePage& page, Outcome& outcome, Output& ou
         [&] {
             if (!text.empty()) {
                 if (written) {
-                    WriteText(CodeSeparator(prefix), out);
+                    out.Write(CodeSeparator(prefix));
                 }
-                WriteText(EncodeSymbols(text, prefix, page), out);
-                outcome.CountWithoutCode(text);
+                out.Write(EncodeSymbolsUtf8(text, prefix, page, outcome.WithoutCode()));
                 written = true;
                 text.clear();
             }
@@ -50,9 +49,8 @@ int Encode(std::span<const Text> texts, bool plain, const CodePage& page) {
         EncodeInput(!plain, page, outcome, out);
     }
     for (const Text& text : texts) {
-        WriteText(EncodeSymbols(text, !plain, page), out);
+        out.Write(EncodeSymbolsUtf8(text, !plain, page, outcome.WithoutCode()));
         out.Write("\n");
-        outcome.CountWithoutCode(text);
     }
     return outcome.Finish(out);
 }

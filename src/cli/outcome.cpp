@@ -9,13 +9,8 @@
 
 #include "cli/commands.h"
 #include "cli/streams.h"
-#include "convert/encode_symbols.h"
 
 namespace glyphora::cli {
-
-void Outcome::CountWithoutCode(TextView text) {
-    withoutCode_ += glyphora::CountWithoutCode(text, *page_);
-}
 
 void Outcome::ReadFailed() {
     readError_ = errno;

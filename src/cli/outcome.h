@@ -19,7 +19,8 @@ class Outcome {
     // `page` is the one that characters are encoded in, if any.
     explicit Outcome(const CodePage* page = nullptr) : page_(page) {}
 
-    void CountWithoutCode(TextView text);
+    // Characters that had no code in the page.
+    std::size_t& WithoutCode() { return withoutCode_; }
     void InvalidUtf8(std::size_t offset) { invalidAt_ = offset; }
     void ReadFailed();
 

@@ -3,11 +3,13 @@
 
 #include "cli/streams.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "codepage/utf8.h"
 
@@ -112,6 +114,16 @@ bool ReadText(int fd, Text& text, const std::function<bool()>& chunkRead,
         std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(read.consumed),
                   bytes.begin() + static_cast<std::ptrdiff_t>(size), bytes.begin());
         offset += read.consumed;
+    }
+}
+
+void AdviseLargePages(void* data, std::size_t bytes) {
+    constexpr std::uintptr_t kPage = 4096;
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kPage - 1);
+    if (end > start) {
+        // Only advice: without large pages the buffer works the same.
+        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
     }
 }
 

@@ -62,6 +62,10 @@ std::optional<std::size_t> ReadSome(int fd, char* data, std::size_t size);
 // once; 0 when it is not known.
 std::size_t KnownSize(int fd);
 
+// Asks the system to back the memory of a large buffer with large pages, which the buffer
+// then fills with a fraction of the page faults.
+void AdviseLargePages(void* data, std::size_t bytes);
+
 // Writes one line to standard error, "glyphora: " and `message`.
 void Say(std::string_view message);
 

@@ -66,6 +66,12 @@ Utf8Read AppendUtf8(std::string_view bytes, bool atEnd, Text& out) {
             ++pos;
             continue;
         }
+        // Two-byte characters, the letters of most alphabets, without the general path.
+        if (first >= 0xC2 && first <= 0xDF && pos + 1 < size && (data[pos + 1] & 0xC0) == 0x80) {
+            *put++ = static_cast<char16_t>((first & 0x1FU) << 6 | (data[pos + 1] & 0x3FU));
+            pos += 2;
+            continue;
+        }
         const Lead lead = LeadOf(first);
         bool wellFormed = lead.length != 0;
         std::size_t available = 1;

@@ -4,6 +4,7 @@
 #include "convert/decode_codes.h"
 
 #include <algorithm>
+#include <array>
 
 #include "convert/filter_chars.h"
 #include "convert/plain_number.h"
@@ -82,21 +83,33 @@ void AppendPieces(TextView s, TextView set, TextView separator, PieceCode pieceC
 void AppendNumberList(TextView s, const CodePage& page, Text& symbols) {
     // Each number but the last is followed by a blank.
     symbols.reserve(s.size() / 2 + 1);
+    // Gathered in a small buffer and appended in runs, which costs less than a character at
+    // a time.
+    std::array<char16_t, 4096> run;
+    std::size_t inRun = 0;
     unsigned value = 0;
     bool inNumber = false;
+    const auto end = [&] {
+        run[inRun++] = page.Chr(static_cast<Code>(std::min<unsigned>(value, kMaxCode)));
+        if (inRun == run.size()) {
+            symbols.append(run.data(), inRun);
+            inRun = 0;
+        }
+        value = 0;
+        inNumber = false;
+    };
     for (const char16_t c : s) {
         if (c >= u'0' && c <= u'9') {
             value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
             inNumber = true;
         } else if (c == u' ' && inNumber) {
-            symbols.push_back(page.Chr(static_cast<Code>(std::min<unsigned>(value, kMaxCode))));
-            value = 0;
-            inNumber = false;
+            end();
         }
     }
     if (inNumber) {
-        symbols.push_back(page.Chr(static_cast<Code>(std::min<unsigned>(value, kMaxCode))));
+        end();
     }
+    symbols.append(run.data(), inRun);
 }
 
 }  // namespace
