@@ -44,24 +44,6 @@ constexpr void ForEachChar(TextView text, Visit&& visit) {
     }
 }
 
-// How many units from `pos` on are ASCII, counted in blocks of 16 so that the test runs
-// on whole vectors; a few ASCII units at the end of the run may be left uncounted.
-constexpr std::size_t AsciiBlocks(TextView text, std::size_t pos) {
-    constexpr std::size_t kBlock = 16;
-    std::size_t end = pos;
-    while (end + kBlock <= text.size()) {
-        char16_t any = 0;
-        for (std::size_t i = 0; i < kBlock; ++i) {
-            any = static_cast<char16_t>(any | text[end + i]);
-        }
-        if (any >= 0x80) {
-            break;
-        }
-        end += kBlock;
-    }
-    return end - pos;
-}
-
 // `text` without blanks (U+0020) at either end.
 constexpr TextView TrimBlanks(TextView text) {
     const std::size_t first = text.find_first_not_of(u' ');

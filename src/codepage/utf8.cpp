@@ -35,6 +35,24 @@ constexpr Lead LeadOf(unsigned char byte) {
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
+// How many units from `pos` on are ASCII, counted in blocks of 16 so that the test runs
+// on whole vectors; a few ASCII units at the end of the run may be left uncounted.
+std::size_t AsciiBlocks(TextView text, std::size_t pos) {
+    constexpr std::size_t kBlock = 16;
+    std::size_t end = pos;
+    while (end + kBlock <= text.size()) {
+        char16_t any = 0;
+        for (std::size_t i = 0; i < kBlock; ++i) {
+            any = static_cast<char16_t>(any | text[end + i]);
+        }
+        if (any >= 0x80) {
+            break;
+        }
+        end += kBlock;
+    }
+    return end - pos;
+}
+
 }  // namespace
 
 Utf8Read AppendUtf8(std::string_view bytes, bool atEnd, Text& out) {
