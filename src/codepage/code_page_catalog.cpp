@@ -6,28 +6,19 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <span>
 
 #include "codepage/byte_table.h"
+#include "codepage/locale_code_page.h"
 
 namespace glyphora {
 namespace {
 
-// The canonical name of every page that the C library may convert and the program accepts:
-// one name per distinct page, the name most people know it by. Any other name that iconv
-// gives the same page is an alias of it, found by comparing the pages' bytes, so no list of
-// aliases is kept here.
-constexpr auto kCatalogue = std::to_array<std::string_view>({
-    // The pages that locales choose.
-    "windows-1252",
-    "windows-1250",
-    "windows-1251",
-    "windows-1253",
-    "windows-1254",
-    "windows-1255",
-    "windows-1256",
-    "windows-1257",
-    "windows-1258",
-    "windows-874",
+// The canonical name of every page that the C library may convert and the program accepts,
+// besides the pages that locales choose: one name per distinct page, the name most people
+// know it by. Any other name that iconv gives the same page is an alias of it, found by
+// comparing the pages' bytes, so no list of aliases is kept here.
+constexpr auto kOtherPages = std::to_array<std::string_view>({
     // ISO 8859 and its relatives.
     "ISO-8859-1",
     "ISO-8859-2",
@@ -123,6 +114,17 @@ constexpr auto kCatalogue = std::to_array<std::string_view>({
     "WIN-SAMI-2",
 });
 
+// The pages that locales choose first, then the others.
+const std::vector<std::string_view>& Catalogue() {
+    static const std::vector<std::string_view> catalogue = [] {
+        const std::span<const std::string_view> locale = LocaleCodePages();
+        std::vector<std::string_view> all(locale.begin(), locale.end());
+        all.insert(all.end(), kOtherPages.begin(), kOtherPages.end());
+        return all;
+    }();
+    return catalogue;
+}
+
 char UpperAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -141,7 +143,7 @@ std::string Upper(std::string_view name) {
 // The catalogue's name for the page of `table`; the name as asked for, in capitals, for a
 // page the catalogue does not hold.
 std::string CanonicalName(std::string_view asked, const ByteTable& table) {
-    for (const std::string_view candidate : kCatalogue) {
+    for (const std::string_view candidate : Catalogue()) {
         if (ReadByteTable(candidate) == table) {
             return std::string(candidate);
         }
@@ -166,16 +168,17 @@ OpenedPage OpenCodePage(std::string_view name) {
     if (const std::optional<PageFault> fault = FindPageFault(*table)) {
         return PageRefusal{std::string(name), fault};
     }
-    const auto* listed = std::find_if(kCatalogue.begin(), kCatalogue.end(),
-                                      [&](std::string_view c) { return SameName(c, name); });
+    const std::vector<std::string_view>& catalogue = Catalogue();
+    const auto listed = std::find_if(catalogue.begin(), catalogue.end(),
+                                     [&](std::string_view c) { return SameName(c, name); });
     std::string canonical =
-        listed != kCatalogue.end() ? std::string(*listed) : CanonicalName(name, *table);
+        listed != catalogue.end() ? std::string(*listed) : CanonicalName(name, *table);
     return CodePage::FromTable(std::move(canonical), *table);
 }
 
 std::vector<std::string> AcceptedCodePages() {
     std::vector<std::string> accepted;
-    for (const std::string_view name : kCatalogue) {
+    for (const std::string_view name : Catalogue()) {
         const std::optional<ByteTable> table = ReadByteTable(name);
         if (table && !FindPageFault(*table)) {
             accepted.emplace_back(name);
