@@ -149,6 +149,12 @@ void AppendAsUtf8(TextView text, std::string& out) {
             ++pos;
             continue;
         }
+        if (unit < 0x800) {
+            *put++ = static_cast<char>(0xC0 | (unit >> 6));
+            *put++ = static_cast<char>(0x80 | (unit & 0x3F));
+            ++pos;
+            continue;
+        }
         char32_t ch = NextChar(text, pos);
         if (ch >= 0xD800 && ch <= 0xDFFF) {
             ch = 0xFFFD;
