@@ -3,10 +3,11 @@
 
 #include "app/program.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QLocale>
+
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <variant>
@@ -108,6 +109,8 @@ int RunMode(const Request& request, const CodePage& page) {
 }  // namespace
 
 int RunProgram(int argc, char* argv[]) {
+    // A reader that goes away ends the output quietly, through EPIPE, not through a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::optional<QStringList> arguments = Arguments(argc, argv);
     if (!arguments) {
         return cli::kBadInput;
@@ -119,18 +122,19 @@ int RunProgram(int argc, char* argv[]) {
         return cli::kUsage;
     }
     if (request->mode == Mode::Version) {
-        std::fputs("glyphora " GLYPHORA_VERSION "\n", stdout);
+        cli::Output out(STDOUT_FILENO);
+        out.Write("glyphora " GLYPHORA_VERSION "\n");
         return cli::kDone;
     }
     if (request->mode == Mode::Window) {
         int status = cli::kDone;
         const std::optional<CodePage> page = ChosenCodePage(*request, status);
+        // The window leaves the signal as the toolkit expects it.
+        std::signal(SIGPIPE, SIG_DFL);
         return page ? OpenWindow(argc, argv, *page, UserDecimalSeparator()) : status;
     }
 
     QCoreApplication app(argc, argv);
-    // A reader that goes away ends the output quietly, through EPIPE, not through a signal.
-    std::signal(SIGPIPE, SIG_IGN);
     if (request->mode == Mode::Help) {
         cli::Output out(STDOUT_FILENO);
         out.Write(commandLine.HelpText().toStdString());

@@ -259,6 +259,8 @@ TEST(ClosedPipe, EndsQuietly) {
     const std::vector<Call> runs = {
         Call{{"--table"}, {}, {"LC_ALL=C.UTF-8"}, true},
         Call{{"--help"}, {}, {"LC_ALL=C.UTF-8"}, true},
+        Call{{"--version"}, {}, {"LC_ALL=C.UTF-8"}, true},
+        Call{{"--describe", "65"}, {}, {"LC_ALL=C.UTF-8"}, true},
         Call{{"--list-code-pages"}, {}, {"LC_ALL=C.UTF-8"}, true},
         Call{{"-e", "--plain"}, std::string(8 << 20, 'x'), {"LC_ALL=C.UTF-8"}, true},
         Call{{"-d"}, std::string(1 << 20, '1'), {"LC_ALL=C.UTF-8"}, true},
