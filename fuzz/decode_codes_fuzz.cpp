@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// DecodeCodes on any text, under either decimal separator and any supported page.
+// DecodeCodes on any text, under either decimal separator and any accepted page.
 
 #include <algorithm>
 
