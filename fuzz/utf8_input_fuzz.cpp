@@ -60,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(*one.invalidAt == valid);
     } else {
         const Utf8Read two = AppendUtf8(bytes.substr(one.consumed), true, chunked);
-        FUZZ_CHECK(one.consumed + two.invalidAt.value_or(bytes.size() - one.consumed) ==
-                   valid);
+        FUZZ_CHECK(one.consumed + two.invalidAt.value_or(bytes.size() - one.consumed) == valid);
     }
     FUZZ_CHECK(chunked == whole);
     return 0;

@@ -14,18 +14,13 @@
 namespace glyphora::cli {
 namespace {
 
-// The characters of one code text, and a word on standard error when a single number was
-// out of range and read as another.
-void DecodeOne(TextView codes, const CodePage& page, char16_t decimalSeparator,
-               std::string_view after, Output& out) {
-    const DecodeResult result = DecodeCodes(codes, page, decimalSeparator);
-    WriteText(result.symbols, out);
-    out.Write(after);
-    if (result.corrected) {
+// A word on standard error when a single number was out of range and read as another.
+void SayCorrected(TextView codes, const std::optional<Text>& corrected) {
+    if (corrected) {
         std::string said;
         AppendAsUtf8(TrimBlanks(codes), said);
         said += " is out of range, read as ";
-        AppendAsUtf8(*result.corrected, said);
+        AppendAsUtf8(*corrected, said);
         Say(said);
     }
 }
@@ -38,31 +33,58 @@ TextView WithoutLastLineBreak(TextView text) {
     return text;
 }
 
+// A line break that ends a piece may be the text's last, which is held back until the next
+// piece shows whether more follows.
+std::size_t TrailingLineBreak(TextView text) {
+    return text.ends_with(u"\r\n") ? 2 : text.ends_with(u'\n') || text.ends_with(u'\r') ? 1 : 0;
+}
+
+// Decodes standard input as it comes: a number list, the form that long input takes, is
+// never held whole; see CodesDecoder.
+void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outcome, Output& out) {
+    CodesDecoder decoder(page, decimalSeparator);
+    Text text;
+    std::optional<std::size_t> invalidAt;
+    const bool read = ReadText(
+        STDIN_FILENO, text,
+        [&] {
+            const std::size_t held = TrailingLineBreak(text);
+            decoder.Feed(TextView(text).substr(0, text.size() - held));
+            text.erase(0, text.size() - held);
+            WriteText(decoder.TakeSymbols(), out);
+            return !out.Stopped();
+        },
+        invalidAt);
+    if (invalidAt) {
+        outcome.InvalidUtf8(*invalidAt);
+        return;
+    }
+    if (!read) {
+        outcome.ReadFailed();
+        return;
+    }
+    decoder.Feed(WithoutLastLineBreak(text));
+    // What the decoder holds is the whole text, unless it is a list, which is never
+    // corrected.
+    const Text held(decoder.Held());
+    const DecodeResult result = decoder.Finish();
+    WriteText(result.symbols, out);
+    SayCorrected(held, result.corrected);
+}
+
 }  // namespace
 
 int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSeparator) {
     Outcome outcome(&page);
     Output out(STDOUT_FILENO);
     for (const Text& text : codes) {
-        DecodeOne(text, page, decimalSeparator, "\n", out);
+        const DecodeResult result = DecodeCodes(text, page, decimalSeparator);
+        WriteText(result.symbols, out);
+        out.Write("\n");
+        SayCorrected(text, result.corrected);
     }
     if (codes.empty()) {
-        // Whether the input is one number or a list depends on all of it. A file's text has
-        // at most as many units as the file has bytes.
-        Text text;
-        text.reserve(KnownSize(STDIN_FILENO));
-        AdviseLargePages(text.data(), text.capacity() * sizeof(char16_t));
-        std::optional<std::size_t> invalidAt;
-        if (!ReadText(
-                STDIN_FILENO, text, [] { return true; }, invalidAt)) {
-            if (invalidAt) {
-                outcome.InvalidUtf8(*invalidAt);
-            } else {
-                outcome.ReadFailed();
-            }
-            return outcome.Finish(out);
-        }
-        DecodeOne(WithoutLastLineBreak(text), page, decimalSeparator, "", out);
+        DecodeInput(page, decimalSeparator, outcome, out);
     }
     return outcome.Finish(out);
 }

@@ -3,13 +3,10 @@
 
 #include "cli/streams.h"
 
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 
 #include "codepage/utf8.h"
 
@@ -67,12 +64,6 @@ std::optional<std::size_t> ReadSome(int fd, char* data, std::size_t size) {
     }
 }
 
-std::size_t KnownSize(int fd) {
-    struct stat status {};
-    const bool file = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    return file ? static_cast<std::size_t>(status.st_size) : 0;
-}
-
 void WriteText(TextView text, Output& out) {
     std::string bytes;
     while (!text.empty() && !out.Stopped()) {
@@ -114,16 +105,6 @@ bool ReadText(int fd, Text& text, const std::function<bool()>& chunkRead,
         std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(read.consumed),
                   bytes.begin() + static_cast<std::ptrdiff_t>(size), bytes.begin());
         offset += read.consumed;
-    }
-}
-
-void AdviseLargePages(void* data, std::size_t bytes) {
-    constexpr std::uintptr_t kPage = 4096;
-    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kPage - 1);
-    if (end > start) {
-        // Only advice: without large pages the buffer works the same.
-        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
     }
 }
 
