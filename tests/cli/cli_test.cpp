@@ -340,17 +340,23 @@ TEST(LargeInput, OneMebibyteOfArguments) {
     EXPECT_EQ(ran.status, 0) << ran.err;
 }
 
-// 1 GiB streamed through: the codes come out as the input goes in, all of them.
-TEST(LargeInput, OneGibibyteOfStandardInput) {
-    constexpr std::size_t kTotal = std::size_t{1} << 30;
-    const std::string block(1 << 20, 'A');
-    std::size_t given = 0;
+// Feeds 1 GiB of `block` repeated to the program and counts the output bytes that differ
+// from the repeated `expected`: "misplaced" holds their count and the first one's offset.
+struct Streamed {
+    int status = -1;
+    std::string err;
     std::size_t outBytes = 0;
     std::size_t misplaced = 0;
     std::size_t firstMisplaced = 0;
-    std::string err;
-    const int status = RunStreaming(
-        Args({"-e", "--plain"}),
+};
+
+Streamed StreamGibibyte(std::vector<std::string> arguments, const std::string& block,
+                        std::string_view expected) {
+    constexpr std::size_t kTotal = std::size_t{1} << 30;
+    std::size_t given = 0;
+    Streamed s;
+    s.status = RunStreaming(
+        Args(std::move(arguments)),
         [&]() -> std::string_view {
             if (given == kTotal) {
                 return {};
@@ -359,21 +365,37 @@ TEST(LargeInput, OneGibibyteOfStandardInput) {
             return block;
         },
         [&](std::string_view bytes) {
-            // "65 65 ... 65 ": each byte in its place of the three-byte pattern.
             for (const char c : bytes) {
-                const std::size_t at = outBytes % 3;
-                if (c != (at == 0 ? '6' : at == 1 ? '5' : ' ') && misplaced++ == 0) {
-                    firstMisplaced = outBytes;
+                if (c != expected[s.outBytes % expected.size()] && s.misplaced++ == 0) {
+                    s.firstMisplaced = s.outBytes;
                 }
-                ++outBytes;
+                ++s.outBytes;
             }
         },
-        err);
-    EXPECT_EQ(status, 0) << err;
-    EXPECT_EQ(outBytes, kTotal * 3);
+        s.err);
+    return s;
+}
+
+// 1 GiB streamed through either way: the output comes as the input goes in, all of it.
+TEST(LargeInput, OneGibibyteOfStandardInput) {
+    constexpr std::size_t kTotal = std::size_t{1} << 30;
+    const Streamed encoded = StreamGibibyte({"-e", "--plain"}, std::string(1 << 20, 'A'), "65 ");
+    EXPECT_EQ(encoded.status, 0) << encoded.err;
+    EXPECT_EQ(encoded.outBytes, kTotal * 3);
     // Only the final line break, where a blank would be.
-    EXPECT_EQ(misplaced, 1U);
-    EXPECT_EQ(firstMisplaced, kTotal * 3 - 1);
+    EXPECT_EQ(encoded.misplaced, 1U);
+    EXPECT_EQ(encoded.firstMisplaced, kTotal * 3 - 1);
+
+    // "65 66 " a quarter of a million times a block, whole pairs in every block.
+    std::string codes;
+    while (codes.size() + 6 <= (1U << 20)) {
+        codes += "65 66 ";
+    }
+    codes.resize(1U << 20, ' ');
+    const Streamed decoded = StreamGibibyte({"-d"}, codes, "AB");
+    EXPECT_EQ(decoded.status, 0) << decoded.err;
+    EXPECT_EQ(decoded.outBytes, kTotal / codes.size() * ((codes.size() / 6) * 2));
+    EXPECT_EQ(decoded.misplaced, 0U);
 }
 
 }  // namespace
