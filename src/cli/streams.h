@@ -58,24 +58,6 @@ bool ReadText(int fd, Text& text, const std::function<bool()>& chunkRead,
 // a read error (errno tells which).
 std::optional<std::size_t> ReadSome(int fd, char* data, std::size_t size);
 
-// Writes `text` as UTF-8, a slice at a time, so that no copy of the whole is made.
-void WriteText(TextView text, Output& out);
-
-// Reads `fd` as UTF-8 a chunk at a time: appends each chunk's characters to `text` and calls
-// `chunkRead`, which may empty `text` and returns whether to read on. False when the input
-// is not UTF-8 (`invalidAt` then holds the offset of the first ill-formed byte) or cannot
-// be read (errno tells why).
-bool ReadText(int fd, Text& text, const std::function<bool()>& chunkRead,
-              std::optional<std::size_t>& invalidAt);
-
-// Reads up to `size` bytes into `data`: the count, 0 at the end of the input, nothing on
-// a read error (errno tells which).
-std::optional<std::size_t> ReadSome(int fd, char* data, std::size_t size);
-
-// How large the input of `fd` is when it is a file, so that its text can be given room at
-// once; 0 when it is not known.
-std::size_t KnownSize(int fd);
-
 // Writes one line to standard error, "glyphora: " and `message`.
 void Say(std::string_view message);
 
