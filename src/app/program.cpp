@@ -121,11 +121,6 @@ int RunProgram(int argc, char* argv[]) {
         Say(commandLine.Error() + QStringLiteral("\nTry 'glyphora --help' for more information."));
         return cli::kUsage;
     }
-    if (request->mode == Mode::Version) {
-        cli::Output out(STDOUT_FILENO);
-        out.Write("glyphora " GLYPHORA_VERSION "\n");
-        return cli::kDone;
-    }
     if (request->mode == Mode::Window) {
         int status = cli::kDone;
         const std::optional<CodePage> page = ChosenCodePage(*request, status);
@@ -135,6 +130,11 @@ int RunProgram(int argc, char* argv[]) {
     }
 
     QCoreApplication app(argc, argv);
+    if (request->mode == Mode::Version) {
+        cli::Output out(STDOUT_FILENO);
+        out.Write("glyphora " GLYPHORA_VERSION "\n");
+        return cli::kDone;
+    }
     if (request->mode == Mode::Help) {
         cli::Output out(STDOUT_FILENO);
         out.Write(commandLine.HelpText().toStdString());
