@@ -8,7 +8,7 @@ JOBS  ?= $(shell nproc)
 # command line against their floors; `make fuzz` fuzzes the core.
 BENCH_BUILD  ?= build-bench
 BENCH_RUNS   ?= 15
-BENCH_CLI_RUNS ?= 3
+BENCH_CLI_RUNS ?= 5
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # Medians of interleaved repetitions, as the machines are shared and noisy.

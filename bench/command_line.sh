@@ -9,13 +9,13 @@
 #    prints one line.
 # Runs alternate between the programs, so that a drift of the machine spreads over all.
 #
-#   bench/command_line.sh [RUNS]   RUNS of each conversion (default 3); start-up runs 40 times
+#   bench/command_line.sh [RUNS]   RUNS of each conversion (default 5); start-up runs 40 times
 #                                  as many
 #   BENCH_BUILD=dir                the Release build tree (default: build-bench)
 #   BENCH_MB=n                     the size of the text in MB (default 100)
 set -euo pipefail
 
-runs=${1:-3}
+runs=${1:-5}
 startup_runs=$((runs * 40))
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-build-bench}
