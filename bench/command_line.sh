@@ -24,7 +24,7 @@ program=$build/bin/glyphora
 floor=$build/bench/command_line/glyphora_cli_floor
 megabytes=${BENCH_MB:-100}
 
-# The targets.
+# The targets.
 min_speedup=50
 max_startup_ratio=1.2
 
