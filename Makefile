@@ -4,10 +4,11 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-# `make bench` measures the conversions, the start-up and the window under a large text
-# against their floors; `make fuzz` fuzzes the core.
+# `make bench` measures the conversions, the start-up, the window under a large text and the
+# command line against their floors; `make fuzz` fuzzes the core.
 BENCH_BUILD  ?= build-bench
 BENCH_RUNS   ?= 15
+BENCH_CLI_RUNS ?= 5
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # Medians of interleaved repetitions, as the machines are shared and noisy.
@@ -29,7 +30,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@$(BUILD)/src/window/glyphora
+	@$(BUILD)/bin/glyphora
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -37,10 +38,11 @@ test: build
 bench: setup
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) \
-		--target glyphora_bench glyphora_startup_bench glyphora_window_bench
+		--target glyphora_bench glyphora_startup_bench glyphora_window_bench glyphora_cli_bench
 	@$(BENCH_BUILD)/bench/glyphora_bench $(BENCH_ARGS)
 	@BENCH_BUILD=$(BENCH_BUILD) bench/startup.sh $(BENCH_RUNS)
 	@$(BENCH_BUILD)/bench/window_paste/glyphora_window_bench $(BENCH_RUNS)
+	@BENCH_BUILD=$(BENCH_BUILD) bench/command_line.sh $(BENCH_CLI_RUNS)
 
 # The whole tree is instrumented, so that the fuzzers see the coverage of the core.
 fuzz: setup

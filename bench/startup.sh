@@ -15,7 +15,7 @@ runs=${1:-${RUNS:-15}}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-build-bench}
 [[ $build = /* ]] || build=$root/$build
-program=$build/src/window/glyphora
+program=$build/bin/glyphora
 floor=$build/bench/startup/glyphora_startup_floor
 probe=$build/bench/startup/glyphora_startup_probe
 

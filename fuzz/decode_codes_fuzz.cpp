@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// DecodeCodes on any text, under either decimal separator and any supported page.
+// DecodeCodes on any text, under either decimal separator and any accepted page.
 
 #include <algorithm>
 
@@ -67,6 +67,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.corrected) {
         CheckCorrection(text, result, page, separator);
     }
+    // Fed in three pieces, as standard input comes, the text decodes the same.
+    CodesDecoder decoder(page, separator);
+    const TextView whole = text;
+    const std::size_t third = text.size() / 3;
+    decoder.Feed(whole.substr(0, third));
+    Text pieced = decoder.TakeSymbols();
+    decoder.Feed(whole.substr(third, third));
+    pieced += decoder.TakeSymbols();
+    decoder.Feed(whole.substr(2 * third));
+    DecodeResult rest = decoder.Finish();
+    FUZZ_CHECK(pieced + rest.symbols == result.symbols);
+    FUZZ_CHECK(rest.corrected == result.corrected);
+
     // The separator can only matter to a number with a fraction.
     if (text.find(u'.') == Text::npos) {
         FUZZ_CHECK(DecodeCodes(text, page, separator == u'.' ? u',' : u'.') == result);

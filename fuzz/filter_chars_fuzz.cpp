@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// FilterChars on any text and filter, in any supported page.
+// FilterChars on any text and filter, in any accepted page.
 
 #include <set>
 

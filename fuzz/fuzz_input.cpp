@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "codepage/locale_code_page.h"
+#include "codepage/code_page_catalog.h"
 
 namespace glyphora::fuzz {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 const std::vector<CodePage>& Pages() {
     static const std::vector<CodePage> pages = [] {
         std::vector<CodePage> loaded;
-        for (const std::string_view name : SupportedCodePages()) {
+        for (const std::string& name : AcceptedCodePages()) {
             auto page = CodePage::Load(name);
             FUZZ_CHECK(page.has_value());
             loaded.push_back(std::move(*page));

@@ -24,7 +24,7 @@ struct Options {
 };
 
 // Takes the first byte off `bytes`, if there is one: its lowest bit picks the decimal
-// separator, the others one of the supported code pages.
+// separator, the others one of the accepted code pages.
 Options TakeOptions(Bytes& bytes);
 
 // The text of UTF-8 `bytes`, read leniently so that every byte string is some text: a byte

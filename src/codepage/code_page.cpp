@@ -3,59 +3,63 @@
 
 #include "codepage/code_page.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <bitset>
+#include <utility>
 
 namespace glyphora {
-namespace {
-
-// Converts one byte of `cd`'s page to its code point; nothing when the page leaves the
-// byte undefined.
-std::optional<char32_t> DecodeByte(iconv_t cd, Code code) {
-    char in = static_cast<char>(code);
-    unsigned char out[8] = {};
-    char* inPtr = &in;
-    char* outPtr = reinterpret_cast<char*>(out);
-    std::size_t inLeft = 1;
-    std::size_t outLeft = sizeof out;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    const bool failed =
-        iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1);
-    // Pages with combining marks hold a base character back until they see the next one.
-    iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
-    if (failed || sizeof out - outLeft != 4) {
-        return std::nullopt;
-    }
-    return char32_t{out[0]} | char32_t{out[1]} << 8 | char32_t{out[2]} << 16 |
-           char32_t{out[3]} << 24;
-}
-
-}  // namespace
 
 std::optional<CodePage> CodePage::Load(std::string_view name) {
-    const std::string iconvName(name);
-    iconv_t cd = iconv_open("UTF-32LE", iconvName.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    const std::optional<ByteTable> table = ReadByteTable(name);
+    if (!table) {
         return std::nullopt;
     }
+    return FromTable(std::string(name), *table);
+}
+
+CodePage CodePage::FromTable(std::string name, const ByteTable& table) {
     CodePage page;
-    page.name_ = iconvName;
+    page.name_ = std::move(name);
+    std::bitset<0x10000> taken;
+    std::array<bool, 256> placed{};
+    const auto place = [&](int code, char32_t ch) {
+        page.toChar_[static_cast<std::size_t>(code)] = static_cast<char16_t>(ch);
+        taken.set(ch);
+        placed[static_cast<std::size_t>(code)] = true;
+    };
+    for (int code = 0; code < 0x80; ++code) {
+        place(code, static_cast<char32_t>(code));
+    }
+    // The page's own characters first, each at its first code, and only in the BMP, as
+    // the toolkit's text holds a character there in one unit.
+    for (int code = 0x80; code < 256; ++code) {
+        const ByteMeaning& meaning = table[static_cast<std::size_t>(code)];
+        if (meaning.kind == ByteMeaning::Kind::Character && meaning.ch < 0x10000 &&
+            !taken.test(meaning.ch)) {
+            place(code, meaning.ch);
+        }
+    }
+    // Every other code stands for the Unicode character of its number; where the page has
+    // that character at another code, for the lowest one from U+0080 that no code has, so
+    // that every code keeps a character of its own.
+    char32_t spare = 0x80;
+    for (int code = 0x80; code < 256; ++code) {
+        if (placed[static_cast<std::size_t>(code)]) {
+            continue;
+        }
+        char32_t ch = static_cast<char32_t>(code);
+        if (taken.test(ch)) {
+            while (taken.test(spare)) {
+                ++spare;
+            }
+            ch = spare;
+        }
+        place(code, ch);
+    }
     auto fromChar = std::make_shared<std::array<Code, 0x10000>>();
     fromChar->fill(kUnknown);
-    for (int i = 0; i < 256; ++i) {
-        const auto code = static_cast<Code>(i);
-        char32_t ch = code;
-        if (code >= 0x80) {
-            const auto decoded = DecodeByte(cd, code);
-            if (decoded && *decoded < 0x10000 && (*fromChar)[*decoded] == kUnknown) {
-                ch = *decoded;
-            }
-        }
-        page.toChar_[code] = static_cast<char16_t>(ch);
-        (*fromChar)[ch] = code;
+    for (int code = 0; code < 256; ++code) {
+        (*fromChar)[page.toChar_[static_cast<std::size_t>(code)]] = static_cast<Code>(code);
     }
-    iconv_close(cd);
     page.fromChar_ = std::move(fromChar);
     return page;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "codepage/byte_table.h"
 #include "codepage/text.h"
 
 namespace glyphora {
@@ -18,9 +19,14 @@ namespace glyphora {
 class CodePage {
   public:
     // The page named `name` (an iconv name such as "windows-1251"), or nothing when the
-    // C library cannot convert it. Positions the page leaves undefined map to the Unicode
-    // character of the same number.
+    // C library cannot convert it. It is not checked: OpenCodePage accepts or refuses pages.
     static std::optional<CodePage> Load(std::string_view name);
+
+    // The page of `table`, called `name`. Bytes 0 to 127 are ASCII whatever the table says.
+    // A position the page leaves undefined stands for the Unicode character of the same
+    // number, or, when the page has that character elsewhere, for the lowest character from
+    // U+0080 that no code has.
+    static CodePage FromTable(std::string name, const ByteTable& table);
 
     const std::string& Name() const { return name_; }
 

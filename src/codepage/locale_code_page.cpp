@@ -44,7 +44,7 @@ constexpr std::array kSupportedPages = std::to_array<std::string_view>({
 
 }  // namespace
 
-std::span<const std::string_view> SupportedCodePages() {
+std::span<const std::string_view> LocaleCodePages() {
     return kSupportedPages;
 }
 

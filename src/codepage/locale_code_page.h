@@ -8,8 +8,8 @@
 
 namespace glyphora {
 
-// The names of every code page the program can use.
-std::span<const std::string_view> SupportedCodePages();
+// The pages that CodePageForLocale chooses from.
+std::span<const std::string_view> LocaleCodePages();
 
 // The code page for non-Unicode text that desktop systems choose for a locale name such as
 // "ru_RU.UTF-8": picked by its language, windows-1252 when the language has no

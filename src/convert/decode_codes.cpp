@@ -4,6 +4,8 @@
 #include "convert/decode_codes.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "convert/filter_chars.h"
 #include "convert/plain_number.h"
@@ -76,6 +78,45 @@ void AppendPieces(TextView s, TextView set, TextView separator, PieceCode pieceC
     }
 }
 
+// The numbers separated by blanks, read in one pass, as the filter would keep them: the
+// characters other than digits and blanks are dropped, so they neither end a number nor
+// start one. `state` carries a number over to the next piece of the text.
+void ReadNumberList(TextView s, NumberListState& state, const CodePage& page, Text& symbols) {
+    // Gathered in a small buffer and appended in runs, which costs less than a character at
+    // a time.
+    std::array<char16_t, 4096> run;
+    std::size_t inRun = 0;
+    auto [value, inNumber] = state;
+    for (const char16_t c : s) {
+        if (c >= u'0' && c <= u'9') {
+            value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
+            inNumber = true;
+        } else if (c == u' ' && inNumber) {
+            run[inRun++] = page.Chr(static_cast<Code>(std::min<unsigned>(value, kMaxCode)));
+            if (inRun == run.size()) {
+                symbols.append(run.data(), inRun);
+                inRun = 0;
+            }
+            value = 0;
+            inNumber = false;
+        }
+    }
+    symbols.append(run.data(), inRun);
+    state = {value, inNumber};
+}
+
+// The end of the text ends its last number.
+void EndNumberList(NumberListState& state, const CodePage& page, Text& symbols) {
+    if (state.inNumber) {
+        symbols.push_back(page.Chr(static_cast<Code>(std::min<unsigned>(state.value, kMaxCode))));
+    }
+    state = {};
+}
+
+// The longest code text that is a single number: a sign, "0." and three zeros before 15
+// significant digits. Any longer text is a list.
+constexpr std::size_t kLongestNumber = 21;
+
 }  // namespace
 
 DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSeparator) {
@@ -108,9 +149,55 @@ DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSe
         AppendPieces(LowerAscii(s), u"1234567890chr(-", kChrOpen, ChrPieceCode, page,
                      result.symbols);
     } else {
-        AppendPieces(s, u"1234567890 ", u" ", SaturatedDigits, page, result.symbols);
+        // Each number but the last is followed by a blank.
+        result.symbols.reserve(s.size() / 2 + 1);
+        NumberListState state;
+        ReadNumberList(s, state, page, result.symbols);
+        EndNumberList(state, page, result.symbols);
     }
     return result;
+}
+
+CodesDecoder::CodesDecoder(const CodePage& page, char16_t decimalSeparator)
+    : page_(page), decimalSeparator_(decimalSeparator) {}
+
+void CodesDecoder::Feed(TextView piece) {
+    if (isList_) {
+        ReadNumberList(piece, list_, page_, symbols_);
+        return;
+    }
+    // Only the new piece is searched for blanks, so that holding a long text stays linear.
+    const std::size_t before = held_.size();
+    held_.append(piece);
+    if (first_ == TextView::npos) {
+        first_ = held_.find_first_not_of(u' ', before);
+    }
+    if (const std::size_t last = piece.find_last_not_of(u' '); last != TextView::npos) {
+        last_ = before + last;
+    }
+    // Decided once the text without its blanks is too long for a single number and its
+    // beginning is not that of a Chr list; a Chr list is known only at its end.
+    if (first_ != TextView::npos && last_ - first_ + 1 > kLongestNumber &&
+        LowerAscii(TextView(held_).substr(first_, kChrOpen.size())) != kChrOpen) {
+        isList_ = true;
+        ReadNumberList(held_, list_, page_, symbols_);
+        held_ = Text();
+    }
+}
+
+Text CodesDecoder::TakeSymbols() {
+    return std::exchange(symbols_, Text());
+}
+
+DecodeResult CodesDecoder::Finish() {
+    if (!isList_) {
+        first_ = TextView::npos;
+        last_ = 0;
+        return DecodeCodes(std::exchange(held_, Text()), page_, decimalSeparator_);
+    }
+    EndNumberList(list_, page_, symbols_);
+    isList_ = false;
+    return {TakeSymbols(), std::nullopt};
 }
 
 }  // namespace glyphora

@@ -10,60 +10,90 @@ namespace glyphora {
 namespace {
 
 // The decimal digits of every code, so that writing a code is one short copy.
-struct Digits {
-    std::array<char16_t, 3> units{};
-    std::size_t size = 0;
+constexpr std::string_view kPlainSeparator = " ";
+constexpr std::string_view kChrSeparator = " & ";
+
+// Each code's term, "65 " or "Chr(65) & ": `before`, the digits, `after`. The last term
+// loses `after`, which is what trimming the blanks at the end of the joined terms leaves.
+template <bool kPrefix>
+struct Form {
+    static constexpr std::string_view before = kPrefix ? "Chr(" : "";
+    static constexpr std::string_view after = kPrefix ? ") & " : kPlainSeparator;
+    static constexpr std::string_view lastAfter = kPrefix ? ")" : "";
+    // Room for the longest term, so that every term is copied with one fixed length.
+    static constexpr std::size_t kRoom = before.size() + 3 + after.size();
+
+    struct Term {
+        std::array<char, kRoom> units{};
+        std::size_t size = 0;
+    };
+
+    static constexpr std::array<Term, 256> kTerms = [] {
+        std::array<Term, 256> all{};
+        for (unsigned code = 0; code < all.size(); ++code) {
+            Term& t = all[code];
+            const auto put = [&](char c) { t.units[t.size++] = c; };
+            for (const char c : before) {
+                put(c);
+            }
+            if (code >= 100) {
+                put(static_cast<char>('0' + code / 100));
+            }
+            if (code >= 10) {
+                put(static_cast<char>('0' + code / 10 % 10));
+            }
+            put(static_cast<char>('0' + code % 10));
+            for (const char c : after) {
+                put(c);
+            }
+        }
+        return all;
+    }();
 };
 
-constexpr std::array<Digits, 256> kDigits = [] {
-    std::array<Digits, 256> all{};
-    for (unsigned code = 0; code < all.size(); ++code) {
-        Digits& d = all[code];
-        if (code >= 100) {
-            d.units[d.size++] = static_cast<char16_t>(u'0' + code / 100);
-        }
-        if (code >= 10) {
-            d.units[d.size++] = static_cast<char16_t>(u'0' + code / 10 % 10);
-        }
-        d.units[d.size++] = static_cast<char16_t>(u'0' + code % 10);
-    }
-    return all;
-}();
-
-char16_t* Put(char16_t* out, TextView text) {
-    return std::copy(text.begin(), text.end(), out);
-}
-
-// Each code is written as `before` + digits + `after`; the last `after` is dropped, which
-// is what trimming the blanks at the end of the joined terms leaves.
-template <bool kPrefix>
-Text Encode(TextView text, const CodePage& page) {
-    constexpr TextView before = kPrefix ? TextView(u"Chr(") : TextView();
-    constexpr TextView after = kPrefix ? TextView(u") & ") : TextView(u" ");
-    constexpr TextView lastAfter = kPrefix ? TextView(u")") : TextView();
-
+// The codes are ASCII, so they are written alike as UTF-16 and as UTF-8.
+template <bool kPrefix, typename Result>
+Result Encode(TextView text, const CodePage& page, std::size_t& withoutCode) {
+    using F = Form<kPrefix>;
     // Sized once for the longest terms and cut to length at the end.
-    Text result(text.size() * (before.size() + 3 + after.size()), u'\0');
-    char16_t* const begin = result.data();
-    char16_t* out = begin;
-    ForEachChar(text, [&](char32_t ch, TextView) {
-        const Digits& d = kDigits[page.Asc(ch)];
-        out = Put(out, before);
-        // Always three units, as the term's room allows, so the copy has a fixed length.
-        std::copy(d.units.begin(), d.units.end(), out);
-        out = Put(out + d.size, after);
-    });
+    Result result(text.size() * F::kRoom, '\0');
+    auto* const begin = result.data();
+    auto* out = begin;
+    std::size_t unknown = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t ch = NextChar(text, pos);
+        const Code code = page.Asc(ch);
+        unknown += code == '?' && ch != U'?' ? 1U : 0U;
+        const auto& term = F::kTerms[code];
+        // The whole room is copied, a fixed length, and the next term overwrites the rest.
+        std::copy(term.units.begin(), term.units.end(), out);
+        out += term.size;
+    }
     if (out != begin) {
-        out = Put(out - after.size(), lastAfter);
+        out -= F::after.size();
+        out = std::copy(F::lastAfter.begin(), F::lastAfter.end(), out);
     }
     result.resize(static_cast<std::size_t>(out - begin));
+    withoutCode += unknown;
     return result;
 }
 
 }  // namespace
 
 Text EncodeSymbols(TextView text, bool prefix, const CodePage& page) {
-    return prefix ? Encode<true>(text, page) : Encode<false>(text, page);
+    std::size_t withoutCode = 0;
+    return prefix ? Encode<true, Text>(text, page, withoutCode)
+                  : Encode<false, Text>(text, page, withoutCode);
+}
+
+std::string EncodeSymbolsUtf8(TextView text, bool prefix, const CodePage& page,
+                              std::size_t& withoutCode) {
+    return prefix ? Encode<true, std::string>(text, page, withoutCode)
+                  : Encode<false, std::string>(text, page, withoutCode);
+}
+
+std::string_view CodeSeparator(bool prefix) {
+    return prefix ? kChrSeparator : kPlainSeparator;
 }
 
 }  // namespace glyphora

@@ -7,13 +7,14 @@
 #include <set>
 
 #include "codepage/code_page.h"
+#include "codepage/code_page_catalog.h"
 #include "codepage/locale_code_page.h"
 #include "test_support.h"
 
 namespace glyphora {
 namespace {
 
-class EveryCodePage : public testing::TestWithParam<std::string_view> {};
+class EveryCodePage : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryCodePage, EveryCodeHasItsOwnCharacterAndBack) {
     const CodePage page = Page(GetParam());
@@ -29,7 +30,7 @@ TEST_P(EveryCodePage, EveryCodeHasItsOwnCharacterAndBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Supported, EveryCodePage, testing::ValuesIn(SupportedCodePages()));
+INSTANTIATE_TEST_SUITE_P(Accepted, EveryCodePage, testing::ValuesIn(AcceptedCodePages()));
 
 struct KnownChar {
     std::string_view page;

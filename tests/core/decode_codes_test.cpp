@@ -141,7 +141,42 @@ TEST_P(RoundTrip, AllCodesInBothForms) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Supported, RoundTrip, testing::ValuesIn(SupportedCodePages()));
+INSTANTIATE_TEST_SUITE_P(Supported, RoundTrip, testing::ValuesIn(LocaleCodePages()));
+
+// A code text fed in pieces decodes as the whole: cut anywhere, into pieces of any size.
+TEST(CodesDecoder, DecodesPiecesAsTheWhole) {
+    const CodePage page = Page("windows-1252");
+    const std::vector<Text> texts = {u"",
+                                     u"   ",
+                                     u"65",
+                                     u"  -300  ",
+                                     u"2.5",
+                                     u"0.0001",
+                                     u"-0.0005",
+                                     u"1234567890123456789012",
+                                     u"  72 105  33 ",
+                                     u"72 x105 1000 -5 2.5 6,5 7 8 9 10 11 12",
+                                     u"Chr(72) & Chr(105) & Chr(33) & Chr(300)",
+                                     u"chr(72)chr(105)chr(1)chr(2)chr(3) x",
+                                     u"CHR(72) & CHR(105) & CHR(1) & CHR(2)&chr(3)",
+                                     u"                         65",
+                                     u"65                                   ",
+                                     u"  chr(1 2 3 4 5 6 7 8 9 10 11 12 13 14 15)"};
+    for (const Text& text : texts) {
+        const DecodeResult whole = DecodeCodes(text, page, u'.');
+        for (std::size_t size = 1; size <= text.size(); ++size) {
+            CodesDecoder decoder(page, u'.');
+            Text symbols;
+            for (std::size_t at = 0; at < text.size(); at += size) {
+                decoder.Feed(TextView(text).substr(at, size));
+                symbols += decoder.TakeSymbols();
+            }
+            const DecodeResult rest = decoder.Finish();
+            EXPECT_EQ(symbols + rest.symbols, whole.symbols) << Utf8(text) << " by " << size;
+            EXPECT_EQ(rest.corrected, whole.corrected) << Utf8(text) << " by " << size;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace glyphora

@@ -23,6 +23,14 @@ TEST_P(EncodeSymbols_, BothForms) {
     const CodePage page = Page(pageName);
     EXPECT_EQ(EncodeSymbols(text, false, page), plain);
     EXPECT_EQ(EncodeSymbols(text, true, page), prefixed);
+    // The same codes as UTF-8, counting the characters that have none.
+    std::size_t withoutCode = 5;
+    EXPECT_EQ(EncodeSymbolsUtf8(text, false, page, withoutCode), Utf8(plain));
+    EXPECT_EQ(EncodeSymbolsUtf8(text, true, page, withoutCode), Utf8(prefixed));
+    std::size_t expected = 0;
+    ForEachChar(text,
+                [&](char32_t ch, TextView) { expected += ch != U'?' && page.Asc(ch) == '?'; });
+    EXPECT_EQ(withoutCode, 5 + 2 * expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Characters outside the page, a surrogate pair among them, are "?".
         EncodeCase{"windows-1252", u"\u0416\U0001F600", u"63 63", u"Chr(63) & Chr(63)"},
         EncodeCase{"windows-1252", Text(1, u'\xDC00'), u"63", u"Chr(63)"},
-        EncodeCase{"windows-1251", u"\u0416\u0451", u"198 184", u"Chr(198) & Chr(184)"}));
+        EncodeCase{"windows-1251", u"\u0416\u0451", u"198 184", u"Chr(198) & Chr(184)"},
+        EncodeCase{"windows-1251", u"?\u00E9?", u"63 63 63", u"Chr(63) & Chr(63) & Chr(63)"}));
 
 }  // namespace
 }  // namespace glyphora

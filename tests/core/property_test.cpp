@@ -129,7 +129,7 @@ TEST_P(RoundTripProperty, DecodingTheCodesGivesTheTextBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Supported, RoundTripProperty,
-                         testing::Combine(testing::ValuesIn(SupportedCodePages()),
+                         testing::Combine(testing::ValuesIn(LocaleCodePages()),
                                           testing::Values(RoundTripCase{"PageCharacters", 0},
                                                           RoundTripCase{"WithForeignCharacters",
                                                                         4})),
@@ -168,7 +168,7 @@ TEST_P(EveryCode, RoundTripsAndHasWellFormedTexts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Supported, EveryCode, testing::ValuesIn(SupportedCodePages()));
+INSTANTIATE_TEST_SUITE_P(Supported, EveryCode, testing::ValuesIn(LocaleCodePages()));
 
 }  // namespace
 }  // namespace glyphora

@@ -29,4 +29,21 @@ if [ -n "$issues" ] && grep -vqE "$tolerated" <<<"$issues"; then
     exit 1
 fi
 grep -q '<release version="1.0.15" date="2026-12-22"/>' "$metainfo"
+
+# The manual page is the program's own help with the include file's sections.
+page=$(zcat "$root/usr/share/man/man1/glyphora.1.gz")
+for text in '.SH "EXIT STATUS"' '.SH "CODE PAGES"' '.SH EXAMPLES' 'code\-page' 'list\-code\-pages' \
+    '"glyphora 1.0.15"'; do
+    grep -qF -- "$text" <<<"$page" || { echo "manual page lacks $text" >&2; exit 1; }
+done
+
+# The installed program finds the window's module: the window is still open when the time
+# runs out, and nothing was said.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/glyphora" 2>"$root/window.err" || status=$?
+if [[ $status -ne 124 ]] || grep -q 'cannot load' "$root/window.err"; then
+    echo "the installed window did not stay open (status $status):" >&2
+    cat "$root/window.err" >&2
+    exit 1
+fi
 echo "install tree ok"

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glyphora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The command line side by side with what it replaces and with a floor, in one run:
+#  - `--encode --plain` of a 100 MB text from standard input against `od -An -v -tu1` on the
+#    same file, and its memory at a tenth of the size, which must not grow with the input;
+#  - `--decode` of the codes back, against od's throughput, and its memory per input byte;
+#  - start to exit of `--version` and `--table` against a bare core application that
+#    prints one line.
+# Runs alternate between the programs, so that a drift of the machine spreads over all.
+#
+#   bench/command_line.sh [RUNS]   RUNS of each conversion (default 5); start-up runs 40 times
+#                                  as many
+#   BENCH_BUILD=dir                the Release build tree (default: build-bench)
+#   BENCH_MB=n                     the size of the text in MB (default 100)
+set -euo pipefail
+
+runs=${1:-5}
+startup_runs=$((runs * 40))
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BENCH_BUILD:-build-bench}
+[[ $build = /* ]] || build=$root/$build
+program=$build/bin/glyphora
+floor=$build/bench/command_line/glyphora_cli_floor
+megabytes=${BENCH_MB:-100}
+
+# The targets.
+min_speedup=50
+max_startup_ratio=1.2
+
+for binary in "$program" "$floor"; do
+    if [[ ! -x $binary ]]; then
+        echo "command_line.sh: $binary is missing; build the target glyphora_cli_bench" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export LC_ALL=C.UTF-8
+
+# A text of whole lines, ASCII with letters of windows-1252 among it, as the locale's page.
+line='Grüße aus Köln: the quick brown fox jumps over the lazy dog, déjà vu, 12.5 € in 1997.'
+line_bytes=$(($(printf '%s\n' "$line" | wc -c)))
+lines=$((megabytes * 1000000 / line_bytes))
+awk -v line="$line" -v lines="$lines" 'BEGIN { for (i = 0; i < lines; i++) print line }' >"$work/text"
+"$program" -e --plain <"$work/text" >"$work/codes"
+head -c $(($(wc -c <"$work/text") / 10)) "$work/text" | sed '$d' >"$work/tenth"
+text_bytes=$(wc -c <"$work/text")
+codes_bytes=$(wc -c <"$work/codes")
+tenth_bytes=$(wc -c <"$work/tenth")
+
+# Runs "$@" with standard input from file $1, output discarded; appends "seconds KiB" to
+# file $2.
+measure() {
+    local input=$1 log=$2
+    shift 2
+    /usr/bin/time -f '%e %M' -o "$work/time" "$@" <"$input" >/dev/null
+    cat "$work/time" >>"$log"
+}
+
+for ((run = 1; run <= runs; run++)); do
+    measure "$work/text" "$work/od" od -An -v -tu1
+    measure "$work/text" "$work/encode" "$program" -e --plain
+    measure "$work/tenth" "$work/encode_tenth" "$program" -e --plain
+    measure "$work/codes" "$work/decode" "$program" -d
+done
+
+# Start to exit, in microseconds, of many short runs, interleaved.
+clock() {
+    local start=$EPOCHREALTIME
+    "$@" >/dev/null
+    local end=$EPOCHREALTIME
+    echo $(((${end/./} - ${start/./})))
+}
+"$floor" >/dev/null
+"$program" --table >/dev/null
+for ((run = 1; run <= startup_runs; run++)); do
+    clock "$floor" >>"$work/floor"
+    clock "$program" --version >>"$work/version"
+    clock "$program" --table >>"$work/table"
+done
+
+# The median of column $1 of file $2.
+median() {
+    cut -d ' ' -f "$1" "$2" | sort -g | awk '
+        { value[NR] = $1 }
+        END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
+}
+
+awk -v runs="$runs" -v startup_runs="$startup_runs" \
+    -v text_mb="$(awk -v b="$text_bytes" 'BEGIN { print b / 1e6 }')" \
+    -v codes_mb="$(awk -v b="$codes_bytes" 'BEGIN { print b / 1e6 }')" \
+    -v tenth_mb="$(awk -v b="$tenth_bytes" 'BEGIN { print b / 1e6 }')" \
+    -v od_s="$(median 1 "$work/od")" -v od_kib="$(median 2 "$work/od")" \
+    -v enc_s="$(median 1 "$work/encode")" -v enc_kib="$(median 2 "$work/encode")" \
+    -v tenth_kib="$(median 2 "$work/encode_tenth")" \
+    -v dec_s="$(median 1 "$work/decode")" -v dec_kib="$(median 2 "$work/decode")" \
+    -v floor_us="$(median 1 "$work/floor")" -v version_us="$(median 1 "$work/version")" \
+    -v table_us="$(median 1 "$work/table")" \
+    -v min_speedup="$min_speedup" -v max_startup="$max_startup_ratio" 'BEGIN {
+    missed = 0
+    od_rate = text_mb / od_s
+    enc_rate = text_mb / enc_s
+    dec_rate = codes_mb / dec_s
+    printf "\nThe command line, medians of %d interleaved runs each\n", runs
+    printf "%-34s %10s %10s %12s\n", "", "seconds", "MB/s", "ratio to od"
+    printf "%-34s %10.2f %10.1f\n", sprintf("od -An -v -tu1, %.0f MB", text_mb), od_s, od_rate
+    mark = enc_rate / od_rate >= min_speedup ? " " : "!"; missed += mark == "!"
+    printf "%-34s %10.2f %10.1f %11.1f%s\n", sprintf("--encode --plain, %.0f MB", text_mb),
+           enc_s, enc_rate, enc_rate / od_rate, mark
+    mark = dec_rate / od_rate >= min_speedup ? " " : "!"; missed += mark == "!"
+    printf "%-34s %10.2f %10.1f %11.1f%s\n", sprintf("--decode of its %.0f MB of codes", codes_mb),
+           dec_s, dec_rate, dec_rate / od_rate, mark
+
+    printf "\n%-34s %10s %14s\n", "Memory, resident at most", "MiB", "per input byte"
+    printf "%-34s %10.1f\n", sprintf("--encode --plain, %.0f MB", tenth_mb), tenth_kib / 1024
+    # Streamed: ten times the input may cost a little more, never ten times the memory.
+    mark = enc_kib <= 1.5 * tenth_kib ? " " : "!"; missed += mark == "!"
+    printf "%-34s %10.1f%s  (%.2f times the tenth)\n", sprintf("--encode --plain, %.0f MB", text_mb),
+           enc_kib / 1024, mark, enc_kib / tenth_kib
+    per_byte = dec_kib * 1024 / (codes_mb * 1e6)
+    mark = per_byte <= 4 ? " " : "!"; missed += mark == "!"
+    printf "%-34s %10.1f %13.2f%s\n", sprintf("--decode, %.0f MB", codes_mb), dec_kib / 1024,
+           per_byte, mark
+
+    printf "\nStart to exit, medians of %d interleaved runs each\n", startup_runs
+    printf "%-34s %10s %12s\n", "", "ms", "ratio"
+    printf "%-34s %10.2f\n", "floor: core application, one line", floor_us / 1000
+    mark = version_us / floor_us <= max_startup ? " " : "!"; missed += mark == "!"
+    printf "%-34s %10.2f %11.2f%s\n", "glyphora --version", version_us / 1000,
+           version_us / floor_us, mark
+    mark = table_us / floor_us <= max_startup ? " " : "!"; missed += mark == "!"
+    printf "%-34s %10.2f %11.2f%s\n", "glyphora --table", table_us / 1000,
+           table_us / floor_us, mark
+
+    printf "\nTargets: both conversions at least %d times od, encoding in memory that does not ", \
+           min_speedup
+    printf "grow with the input, decoding in at most 4 bytes per input byte, start-up at most "
+    printf "%.2f times the floor. \"!\" marks a miss.\n", max_startup
+    if (!missed) print "All targets met."
+}'

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "codepage/code_page.h"
+#include "codepage/text.h"
+
+namespace glyphora::cli {
+
+// The exit statuses of the command line.
+enum Status : int {
+    kDone = 0,
+    kBadInput = 1,  // ill-formed input, characters without a code, or output that failed
+    kUsage = 2,
+};
+
+// The modes of the command line. Each writes UTF-8 to standard output, says what went
+// wrong on standard error and returns the exit status. Text read from standard input is
+// UTF-8 too.
+
+// The codes of each of `texts` on a line of its own, as a Chr list or, when `plain`, as
+// numbers; with no texts, those of the whole of standard input, read as it comes, then
+// one line break.
+int Encode(std::span<const Text> texts, bool plain, const CodePage& page);
+
+// The characters of each of `codes`, each followed by a line break; with no codes, those of
+// standard input, without its last line break, and nothing added.
+int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSeparator);
+
+// The 256 codes, one a line: code, hex code, the list's symbol, code point, title.
+int Table(const CodePage& page);
+
+// The description panel's text of `code`.
+int Describe(Code code, const CodePage& page);
+
+// The accepted code pages one a line, `localePage` marked.
+int ListCodePages(std::string_view localePage);
+
+}  // namespace glyphora::cli

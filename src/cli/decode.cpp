@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <unistd.h>
+
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/outcome.h"
+#include "cli/streams.h"
+#include "codepage/utf8.h"
+#include "convert/decode_codes.h"
+
+namespace glyphora::cli {
+namespace {
+
+// A word on standard error when a single number was out of range and read as another.
+void SayCorrected(TextView codes, const std::optional<Text>& corrected) {
+    if (corrected) {
+        std::string said;
+        AppendAsUtf8(TrimBlanks(codes), said);
+        said += " is out of range, read as ";
+        AppendAsUtf8(*corrected, said);
+        Say(said);
+    }
+}
+
+// A text's last line ends with a line break, which belongs to no code.
+TextView WithoutLastLineBreak(TextView text) {
+    if (text.ends_with(u'\n')) {
+        text.remove_suffix(text.ends_with(u"\r\n") ? 2 : 1);
+    }
+    return text;
+}
+
+// A line break that ends a piece may be the text's last, which is held back until the next
+// piece shows whether more follows.
+std::size_t TrailingLineBreak(TextView text) {
+    return text.ends_with(u"\r\n") ? 2 : text.ends_with(u'\n') || text.ends_with(u'\r') ? 1 : 0;
+}
+
+// Decodes standard input as it comes: a number list, the form that long input takes, is
+// never held whole; see CodesDecoder.
+void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outcome, Output& out) {
+    CodesDecoder decoder(page, decimalSeparator);
+    Text text;
+    std::optional<std::size_t> invalidAt;
+    const bool read = ReadText(
+        STDIN_FILENO, text,
+        [&] {
+            const std::size_t held = TrailingLineBreak(text);
+            decoder.Feed(TextView(text).substr(0, text.size() - held));
+            text.erase(0, text.size() - held);
+            WriteText(decoder.TakeSymbols(), out);
+            return !out.Stopped();
+        },
+        invalidAt);
+    if (invalidAt) {
+        outcome.InvalidUtf8(*invalidAt);
+        return;
+    }
+    if (!read) {
+        outcome.ReadFailed();
+        return;
+    }
+    decoder.Feed(WithoutLastLineBreak(text));
+    // What the decoder holds is the whole text, unless it is a list, which is never
+    // corrected.
+    const Text held(decoder.Held());
+    const DecodeResult result = decoder.Finish();
+    WriteText(result.symbols, out);
+    SayCorrected(held, result.corrected);
+}
+
+}  // namespace
+
+int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSeparator) {
+    Outcome outcome(&page);
+    Output out(STDOUT_FILENO);
+    for (const Text& text : codes) {
+        const DecodeResult result = DecodeCodes(text, page, decimalSeparator);
+        WriteText(result.symbols, out);
+        out.Write("\n");
+        SayCorrected(text, result.corrected);
+    }
+    if (codes.empty()) {
+        DecodeInput(page, decimalSeparator, outcome, out);
+    }
+    return outcome.Finish(out);
+}
+
+}  // namespace glyphora::cli

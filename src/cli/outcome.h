@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "codepage/code_page.h"
+#include "codepage/text.h"
+
+namespace glyphora::cli {
+
+class Output;
+
+// What went wrong during one run, said on standard error once the output is complete.
+class Outcome {
+  public:
+    // `page` is the one that characters are encoded in, if any.
+    explicit Outcome(const CodePage* page = nullptr) : page_(page) {}
+
+    // Characters that had no code in the page.
+    std::size_t& WithoutCode() { return withoutCode_; }
+    void InvalidUtf8(std::size_t offset) { invalidAt_ = offset; }
+    void ReadFailed();
+
+    // Flushes `out`, says what went wrong and gives the exit status. A reader that went
+    // away ends the run quietly and successfully: it chose to read no more.
+    int Finish(Output& out) const;
+
+  private:
+    const CodePage* page_;
+    std::size_t withoutCode_ = 0;
+    std::optional<std::size_t> invalidAt_;
+    int readError_ = 0;
+};
+
+}  // namespace glyphora::cli

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "codepage/code_page.h"
+
+namespace glyphora {
+
+// The window's start-up: builds the character table of `page`, then shows the window until
+// the user closes it. `decimalSeparator` is that of the user's number settings.
+int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator);
+
+// The window lives in a module of its own, loaded only when the window opens, so that the
+// command line starts without the graphical libraries. This is the module's one entry.
+inline constexpr const char* kWindowModule = "glyphora-window.so";
+inline constexpr const char* kWindowStart = "glyphora_window_start";
+using WindowStart = int(int argc, char* argv[], const CodePage* page, char16_t decimalSeparator);
+
+}  // namespace glyphora
+
+extern "C" glyphora::WindowStart glyphora_window_start;

@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "codepage/byte_table.h"
+#include "codepage/code_page_catalog.h"
+#include "codepage/locale_code_page.h"
+
+namespace glyphora {
+namespace {
+
+const std::vector<std::string>& Accepted() {
+    static const std::vector<std::string> accepted = AcceptedCodePages();
+    return accepted;
+}
+
+std::string NameOf(const OpenedPage& opened) {
+    return std::holds_alternative<CodePage>(opened)
+               ? std::get<CodePage>(opened).Name()
+               : "refused: " + RefusalMessage(std::get<PageRefusal>(opened));
+}
+
+TEST(AcceptedCodePages, HoldTheLocalePagesAndTheCommonOthers) {
+    for (const std::string_view name : LocaleCodePages()) {
+        EXPECT_NE(std::find(Accepted().begin(), Accepted().end(), name), Accepted().end()) << name;
+    }
+    for (const char* name : {"CP437", "CP850", "CP852", "CP866", "CP1125", "KOI8-R", "KOI8-U",
+                             "ISO-8859-1", "ISO-8859-2", "ISO-8859-5", "ISO-8859-11", "ISO-8859-16",
+                             "MACINTOSH", "MAC-CYRILLIC", "PT154"}) {
+        EXPECT_NE(std::find(Accepted().begin(), Accepted().end(), name), Accepted().end()) << name;
+    }
+}
+
+// Two catalogue names for one page would leave its aliases to whichever comes first.
+TEST(AcceptedCodePages, AreDistinctPagesThatOpenUnderTheirOwnName) {
+    std::vector<ByteTable> tables;
+    for (const std::string& name : Accepted()) {
+        EXPECT_EQ(NameOf(OpenCodePage(name)), name);
+        const ByteTable table = ReadByteTable(name).value();
+        EXPECT_EQ(std::find(tables.begin(), tables.end(), table), tables.end())
+            << name << " repeats another page";
+        tables.push_back(table);
+    }
+}
+
+struct Alias {
+    const char* asked;
+    const char* canonical;
+};
+
+class Aliases : public testing::TestWithParam<Alias> {};
+
+TEST_P(Aliases, OpenUnderTheCanonicalName) {
+    EXPECT_EQ(NameOf(OpenCodePage(GetParam().asked)), GetParam().canonical) << GetParam().asked;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Aliases,
+    testing::Values(Alias{"cp1251", "windows-1251"}, Alias{"CP1251", "windows-1251"},
+                    Alias{"WINDOWS-1251", "windows-1251"}, Alias{"Windows-1251", "windows-1251"},
+                    Alias{"MS-CYRL", "windows-1251"}, Alias{"latin1", "ISO-8859-1"},
+                    Alias{"ISO_8859-1:1987", "ISO-8859-1"}, Alias{"l2", "ISO-8859-2"},
+                    Alias{"koi8r", "KOI8-R"}, Alias{"IBM866", "CP866"}, Alias{"866", "CP866"},
+                    Alias{"ibm437", "CP437"}, Alias{"mac", "MACINTOSH"},
+                    Alias{"MacUkrainian", "MAC-CYRILLIC"}, Alias{"ruscii", "CP1125"},
+                    Alias{"ascii", "US-ASCII"}, Alias{"tis620", "TIS-620"}));
+
+struct Refused {
+    const char* name;
+    const char* message;
+};
+
+class Refusals : public testing::TestWithParam<Refused> {};
+
+TEST_P(Refusals, SayWhichPageAndWhy) {
+    const OpenedPage opened = OpenCodePage(GetParam().name);
+    ASSERT_TRUE(std::holds_alternative<PageRefusal>(opened)) << GetParam().name;
+    EXPECT_EQ(RefusalMessage(std::get<PageRefusal>(opened)), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Refusals,
+    testing::Values(
+        Refused{"no-such-page",
+                "unknown code page \"no-such-page\"; --list-code-pages shows the accepted ones"},
+        // An empty name would otherwise be the locale's character set.
+        Refused{"", "unknown code page \"\"; --list-code-pages shows the accepted ones"},
+        Refused{"UTF-8",
+                "UTF-8 is not a single-byte code page: byte 0xC2 is not a character "
+                "on its own"},
+        Refused{"cp932",
+                "cp932 is not a single-byte code page: byte 0x81 is not a character "
+                "on its own"},
+        Refused{"GB18030",
+                "GB18030 is not a single-byte code page: byte 0x81 is not a "
+                "character on its own"},
+        Refused{"UTF-16",
+                "UTF-16 is not a single-byte code page: byte 0x00 is not a "
+                "character on its own"},
+        Refused{"IBM037", "IBM037 is not ASCII below 128: byte 0x04 is U+009C, not U+0004"},
+        Refused{"VISCII", "VISCII is not ASCII below 128: byte 0x02 is U+1EB2, not U+0002"},
+        Refused{"CP864", "CP864 is not ASCII below 128: byte 0x25 is U+066A, not U+0025"}));
+
+// Every name of the C library that the program accepts is shown by a catalogue name, so
+// that the catalogue misses no page and --list-code-pages names them all.
+TEST(OpenCodePage, NamesEveryAcceptedIconvPageFromTheCatalogue) {
+    FILE* list = popen("iconv -l", "r");
+    ASSERT_NE(list, nullptr);
+    std::string all;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, list)) > 0;) {
+        all.append(buffer, n);
+    }
+    ASSERT_EQ(pclose(list), 0);
+    std::replace(all.begin(), all.end(), ',', ' ');
+    std::istringstream names(all);
+    std::size_t seen = 0;
+    for (std::string name; names >> name;) {
+        ++seen;
+        name = name.substr(0, name.find("//"));
+        const OpenedPage opened = OpenCodePage(name);
+        if (const auto* page = std::get_if<CodePage>(&opened)) {
+            EXPECT_NE(std::find(Accepted().begin(), Accepted().end(), page->Name()),
+                      Accepted().end())
+                << name << " is shown as " << page->Name();
+        }
+    }
+    EXPECT_GT(seen, 100U);
+}
+
+TEST(FindPageFault, MultiByteBeforeAsciiAndTheFirstByteOfEach) {
+    using Kind = ByteMeaning::Kind;
+    ByteTable ascii;
+    for (unsigned b = 0; b < 256; ++b) {
+        ascii[b] = {Kind::Character, b < 128 ? b : 0x400 + b};
+    }
+    EXPECT_FALSE(FindPageFault(ascii));
+    ByteTable table = ascii;
+    table[0xA0] = {Kind::Undefined, 0};
+    EXPECT_FALSE(FindPageFault(table)) << "undefined bytes are allowed";
+    table[0x41] = {Kind::Character, 0x391};
+    table[0x42] = {Kind::Undefined, 0};
+    EXPECT_EQ(FindPageFault(table),
+              (PageFault{PageFault::Reason::NotAscii, 0x41, {Kind::Character, 0x391}}));
+    table[0x7F] = {Kind::Undefined, 0};
+    table[0x41] = {Kind::Character, 0x41};
+    EXPECT_EQ(FindPageFault(table),
+              (PageFault{PageFault::Reason::NotAscii, 0x42, {Kind::Undefined, 0}}));
+    table[0xF0] = {Kind::Partial, 0};
+    table[0xF1] = {Kind::Partial, 0};
+    EXPECT_EQ(FindPageFault(table),
+              (PageFault{PageFault::Reason::MultiByte, 0xF0, {Kind::Partial, 0}}));
+}
+
+}  // namespace
+}  // namespace glyphora
