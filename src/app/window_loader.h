@@ -7,8 +7,9 @@
 
 namespace glyphora {
 
-// Loads the window's module, which lies beside the program in ../lib/glyphora, and runs the
-// window. Returns its exit status, or says on standard error why the module did not load.
+// Loads the window's module from its fixed place relative to the program (the program's
+// private folder under lib), and runs the window. Returns its exit status, or says on standard
+// error why the module did not load.
 int OpenWindow(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator);
 
 }  // namespace glyphora
