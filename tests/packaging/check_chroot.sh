@@ -56,24 +56,22 @@ faces=$(in_root fc-list ':family=DejaVu Sans Condensed' family)
 if [[ -n $faces ]]; then echo "fc-list: $(head -1 <<<"$faces")"; else fault "DejaVu Sans Condensed is missing"; fi
 
 step "starting the window on X11"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-display=$(cat "$work/display")
-[[ -n $display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-in_root env DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_DEBUG_PLUGINS=1 glyphora \
+# shellcheck source=../x11/xvfb.sh
+source "$(dirname "$0")/../x11/xvfb.sh"
+start_xvfb "$work"
+in_root env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb QT_DEBUG_PLUGINS=1 glyphora \
     >"$work/app.log" 2>&1 &
 app_pid=$!
 window=
 for _ in $(seq 100); do
-    window=$(DISPLAY=":$display" xwininfo -root -tree 2>/dev/null | awk '/"Glyphora"/ { print $1; exit }' || true)
-    [[ -n $window ]] && DISPLAY=":$display" xwininfo -id "$window" | grep -q IsViewable && break
+    window=$(xwininfo -root -tree 2>/dev/null | awk '/"Glyphora"/ { print $1; exit }' || true)
+    [[ -n $window ]] && xwininfo -id "$window" | grep -q IsViewable && break
     window=
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
 done
 if [[ -n $window ]]; then
-    DISPLAY=":$display" xwininfo -id "$window" | grep -E 'Width|Height'
+    xwininfo -id "$window" | grep -E 'Width|Height'
 else
     fault "no window; the program said:"
     grep -v 'factoryloader' "$work/app.log" | tail -5 >&2

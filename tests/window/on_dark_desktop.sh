@@ -12,9 +12,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 \
+# shellcheck source=../x11/xvfb.sh
+source "$(dirname "$0")/../x11/xvfb.sh"
+start_xvfb "$work"
+QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 \
     GTK_THEME=Adwaita:dark "$test_program" "$@"
