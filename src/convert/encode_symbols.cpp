@@ -9,7 +9,6 @@
 namespace glyphora {
 namespace {
 
-// The decimal digits of every code, so that writing a code is one short copy.
 constexpr std::string_view kPlainSeparator = " ";
 constexpr std::string_view kChrSeparator = " & ";
 
@@ -28,6 +27,7 @@ struct Form {
         std::size_t size = 0;
     };
 
+    // The term of every code, so that writing a code is one short copy.
     static constexpr std::array<Term, 256> kTerms = [] {
         std::array<Term, 256> all{};
         for (unsigned code = 0; code < all.size(); ++code) {
