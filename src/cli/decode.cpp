@@ -39,8 +39,8 @@ std::size_t TrailingLineBreak(TextView text) {
     return text.ends_with(u"\r\n") ? 2 : text.ends_with(u'\n') || text.ends_with(u'\r') ? 1 : 0;
 }
 
-// Decodes standard input as it comes: a number list, the form that long input takes, is
-// never held whole; see CodesDecoder.
+// Decodes standard input as it comes: a list, the form that long input takes, is never held
+// whole, nor are blanks; see CodesDecoder.
 void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outcome, Output& out) {
     CodesDecoder decoder(page, decimalSeparator);
     Text text;
@@ -64,8 +64,8 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
         return;
     }
     decoder.Feed(WithoutLastLineBreak(text));
-    // What the decoder holds is the whole text, unless it is a list, which is never
-    // corrected.
+    // What the decoder holds is the whole of a text that may be a single number, the one
+    // form that is corrected.
     const Text held(decoder.Held());
     const DecodeResult result = decoder.Finish();
     WriteText(result.symbols, out);
