@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <csignal>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -19,10 +20,14 @@
 namespace glyphora {
 namespace {
 
-// Arguments must be UTF-8, as the toolkit would otherwise replace what is not.
+// Arguments must be UTF-8, as the toolkit would otherwise replace what is not. The program's
+// own path is no input: it is taken as it is.
 std::optional<QStringList> Arguments(int argc, char* argv[]) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
+    if (argc > 0) {
+        arguments.push_back(QString::fromLocal8Bit(argv[0]));
+    }
+    for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
         Text text;
         const Utf8Read read = AppendUtf8(argument, true, text);
@@ -36,11 +41,10 @@ std::optional<QStringList> Arguments(int argc, char* argv[]) {
     return arguments;
 }
 
-}  // namespace
-
-int RunProgram(int argc, char* argv[]) {
+int Run(int argc, char* argv[]) {
     // A reader that goes away ends the output quietly, through EPIPE, not through a signal.
     std::signal(SIGPIPE, SIG_IGN);
+    cli::HoldClosedStandardStreams();
     const std::optional<QStringList> arguments = Arguments(argc, argv);
     if (!arguments) {
         return cli::kBadInput;
@@ -48,9 +52,7 @@ int RunProgram(int argc, char* argv[]) {
     CommandLine commandLine;
     const std::optional<Request> request = commandLine.Parse(*arguments);
     if (!request) {
-        cli::Say(
-            (commandLine.Error() + QStringLiteral("\nTry 'glyphora --help' for more information."))
-                .toStdString());
+        cli::Say(commandLine.Error().toStdString(), "Try 'glyphora --help' for more information.");
         return cli::kUsage;
     }
     const Mode& mode = *request->mode;
@@ -70,7 +72,21 @@ int RunProgram(int argc, char* argv[]) {
         // The window leaves the signal as the toolkit expects it.
         std::signal(SIGPIPE, SIG_DFL);
     }
-    return mode.run(ModeCall{*request, page ? &*page : nullptr, argc, argv, commandLine});
+    const int status =
+        mode.run(ModeCall{*request, page ? &*page : nullptr, argc, argv, commandLine});
+    // A message that could not be said is a failure, too.
+    return status == cli::kDone && cli::SayFailed() ? cli::kBadInput : status;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char* argv[]) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        cli::Say("out of memory");
+    }
+    return cli::kBadInput;
 }
 
 }  // namespace glyphora

@@ -34,18 +34,26 @@ std::optional<CodePage> ChosenCodePage(const Request& request, int& status) {
         OpenedPage opened = OpenCodePage(request.codePage->toStdString());
         if (auto* refusal = std::get_if<PageRefusal>(&opened)) {
             cli::Say(RefusalMessage(*refusal));
-            status = cli::kUsage;
+            // A page that could not be opened is no mistake of the user's.
+            const bool notOpened = std::holds_alternative<PageRefusal::NotOpened>(refusal->reason);
+            status = notOpened ? EXIT_FAILURE : cli::kUsage;
             return std::nullopt;
         }
         return std::get<CodePage>(std::move(opened));
     }
+    std::optional<PageRefusal> notOpened;
     for (const std::string_view name : {LocalePageName(), kFallbackCodePage}) {
         OpenedPage opened = OpenCodePage(name);
         if (auto* page = std::get_if<CodePage>(&opened)) {
             return std::move(*page);
         }
+        auto& refusal = std::get<PageRefusal>(opened);
+        if (std::holds_alternative<PageRefusal::NotOpened>(refusal.reason)) {
+            notOpened = std::move(refusal);
+        }
     }
-    cli::Say("the C library converts no single-byte code page");
+    cli::Say(notOpened ? RefusalMessage(*notOpened)
+                       : std::string("the C library converts no single-byte code page"));
     status = EXIT_FAILURE;
     return std::nullopt;
 }

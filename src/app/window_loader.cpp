@@ -5,30 +5,40 @@
 
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "cli/streams.h"
 #include "window/window_start.h"
 
 namespace glyphora {
+
+namespace {
+
+constexpr const char* kOwnFile = "/proc/self/exe";
+
+}  // namespace
 
 int OpenWindow(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator) {
     // Found from the program's own file, never from a search path or the environment, so
     // that no other code can be loaded in its place.
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path self = std::filesystem::read_symlink(kOwnFile, error);
+    if (error) {
+        cli::Say(std::string("cannot find the window's module: cannot read ") + kOwnFile + ": " +
+                 error.message());
+        return EXIT_FAILURE;
+    }
     const std::filesystem::path module =
         self.parent_path() / GLYPHORA_MODULE_FROM_PROGRAM / kWindowModule;
-    void* handle = error ? nullptr : dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     auto* start =
         handle == nullptr ? nullptr : reinterpret_cast<WindowStart*>(dlsym(handle, kWindowStart));
     if (start == nullptr) {
-        const char* loader = dlerror();
-        const std::string why = error ? error.message() : loader != nullptr ? loader : "no entry";
-        std::fprintf(stderr, "glyphora: cannot load the window from %s: %s\n", module.c_str(),
-                     why.c_str());
+        const char* why = dlerror();
+        cli::Say("cannot load the window from " + module.string() + ": " +
+                 (why != nullptr ? why : "no entry"));
         return EXIT_FAILURE;
     }
     // The module stays loaded until the program ends: the toolkit's clean-up runs at exit.

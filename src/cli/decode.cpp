@@ -14,9 +14,11 @@
 namespace glyphora::cli {
 namespace {
 
-// A word on standard error when a single number was out of range and read as another.
-void SayCorrected(TextView codes, const std::optional<Text>& corrected) {
+// A word on standard error when a single number was out of range and read as another, after
+// the output that it is about.
+void SayCorrected(TextView codes, const std::optional<Text>& corrected, Output& out) {
     if (corrected) {
+        out.Flush();
         std::string said;
         AppendAsUtf8(TrimBlanks(codes), said);
         said += " is out of range, read as ";
@@ -37,6 +39,19 @@ TextView WithoutLastLineBreak(TextView text) {
 // piece shows whether more follows.
 std::size_t TrailingLineBreak(TextView text) {
     return text.ends_with(u"\r\n") ? 2 : text.ends_with(u'\n') || text.ends_with(u'\r') ? 1 : 0;
+}
+
+// Ends the text that `decoder` was fed: writes the rest of its characters and `after`, then
+// says what a single number was corrected to.
+void EndText(CodesDecoder& decoder, std::string_view after, Output& out) {
+    WriteText(decoder.TakeSymbols(), out);
+    // What the decoder holds is the whole of a text that may be a single number, the one
+    // form that is corrected.
+    const Text held(decoder.Held());
+    const DecodeResult result = decoder.Finish();
+    WriteText(result.symbols, out);
+    out.Write(after);
+    SayCorrected(held, result.corrected, out);
 }
 
 // Decodes standard input as it comes: a list, the form that long input takes, is never held
@@ -64,12 +79,7 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
         return;
     }
     decoder.Feed(WithoutLastLineBreak(text));
-    // What the decoder holds is the whole of a text that may be a single number, the one
-    // form that is corrected.
-    const Text held(decoder.Held());
-    const DecodeResult result = decoder.Finish();
-    WriteText(result.symbols, out);
-    SayCorrected(held, result.corrected);
+    EndText(decoder, {}, out);
 }
 
 }  // namespace
@@ -77,11 +87,10 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
 int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSeparator) {
     Outcome outcome(&page);
     Output out(STDOUT_FILENO);
+    CodesDecoder decoder(page, decimalSeparator);
     for (const Text& text : codes) {
-        const DecodeResult result = DecodeCodes(text, page, decimalSeparator);
-        WriteText(result.symbols, out);
-        out.Write("\n");
-        SayCorrected(text, result.corrected);
+        decoder.Feed(text);
+        EndText(decoder, "\n", out);
     }
     if (codes.empty()) {
         DecodeInput(page, decimalSeparator, outcome, out);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <span>
 
 #include "codepage/byte_table.h"
@@ -210,10 +212,18 @@ std::string Hex(unsigned value, int digits) {
 }  // namespace
 
 OpenedPage OpenCodePage(std::string_view name) {
-    // An empty name would make iconv take the locale's character set.
-    const std::optional<ByteTable> table = name.empty() ? std::nullopt : ReadByteTable(name);
-    if (!table) {
+    // An empty name would make iconv take the locale's character set, and what follows a
+    // "/" are iconv's options, not part of a page's name.
+    if (name.empty() || name.find('/') != std::string_view::npos) {
         return PageRefusal{std::string(name), PageRefusal::Unknown{}};
+    }
+    int error = 0;
+    const std::optional<ByteTable> table = ReadByteTable(name, &error);
+    if (!table && error == EINVAL) {
+        return PageRefusal{std::string(name), PageRefusal::Unknown{}};
+    }
+    if (!table) {
+        return PageRefusal{std::string(name), PageRefusal::NotOpened{error}};
     }
     if (const std::optional<PageFault> fault = FindPageFault(*table)) {
         return PageRefusal{std::string(name), *fault};
@@ -244,6 +254,9 @@ std::string RefusalMessage(const PageRefusal& refusal) {
     const std::string& name = refusal.name;
     if (std::holds_alternative<PageRefusal::Unknown>(refusal.reason)) {
         return "unknown code page \"" + name + "\"; --list-code-pages shows the accepted ones";
+    }
+    if (const auto* failure = std::get_if<PageRefusal::NotOpened>(&refusal.reason)) {
+        return "cannot open code page \"" + name + "\": " + std::strerror(failure->error);
     }
     if (const auto* lack = std::get_if<PageRefusal::LacksLetters>(&refusal.reason)) {
         return name + " is not usable here: this system's table for it lacks the " +
