@@ -6,8 +6,10 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "cli/streams.h"
 #include "window/window_start.h"
@@ -17,6 +19,7 @@ namespace glyphora {
 namespace {
 
 constexpr const char* kOwnFile = "/proc/self/exe";
+constexpr std::size_t kIdentityLimit = 64;
 
 }  // namespace
 
@@ -33,16 +36,25 @@ int OpenWindow(int argc, char* argv[], const CodePage& page, char16_t decimalSep
     const std::filesystem::path module =
         self.parent_path() / GLYPHORA_MODULE_FROM_PROGRAM / kWindowModule;
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto* identity =
+        handle == nullptr ? nullptr : static_cast<const char*>(dlsym(handle, kWindowIdentity));
     auto* start =
         handle == nullptr ? nullptr : reinterpret_cast<WindowStart*>(dlsym(handle, kWindowStart));
-    if (start == nullptr) {
+    if (identity == nullptr || start == nullptr) {
         const char* why = dlerror();
         cli::Say("cannot load the window from " + module.string() + ": " +
                  (why != nullptr ? why : "no entry"));
         return EXIT_FAILURE;
     }
+    // Read within the bounds of the longest identity, in case the symbol is not a string.
+    const std::string_view found(identity, strnlen(identity, kIdentityLimit));
+    if (found != GLYPHORA_BUILD_IDENTITY) {
+        cli::Say("cannot load the window from " + module.string() + ": the module is of build " +
+                 std::string(found) + ", this program of build " GLYPHORA_BUILD_IDENTITY);
+        return EXIT_FAILURE;
+    }
     // The module stays loaded until the program ends: the toolkit's clean-up runs at exit.
-    return start(argc, argv, &page, decimalSeparator);
+    return start(GLYPHORA_BUILD_IDENTITY, argc, argv, &page, decimalSeparator);
 }
 
 }  // namespace glyphora
