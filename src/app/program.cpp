@@ -20,6 +20,7 @@
 #include "codepage/code_page_catalog.h"
 #include "codepage/locale_code_page.h"
 #include "codepage/utf8.h"
+#include "translations/translations.h"
 
 namespace glyphora {
 namespace {
@@ -130,6 +131,7 @@ int RunProgram(int argc, char* argv[]) {
     }
 
     QCoreApplication app(argc, argv);
+    InstallTranslations();
     if (request->mode == Mode::Version) {
         cli::Output out(STDOUT_FILENO);
         out.Write("glyphora " GLYPHORA_VERSION "\n");

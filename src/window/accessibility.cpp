@@ -4,6 +4,7 @@
 #include "window/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <array>
 
@@ -19,17 +20,28 @@ struct AccessibleText {
 };
 
 // Labels are read by their captions. The boxes' descriptions follow their colours, and the
-// version label is named where its caption is written.
+// version label is named where its caption is written. The names are spoken in the user's
+// language, even where the caption on the screen stays as it is.
 constexpr std::array kAccessibleTexts{
-    AccessibleText{"txtS", "Symbols", nullptr},
-    AccessibleText{"txtN", "Codes", nullptr},
-    AccessibleText{"K01", "Conversion", "Converts the source box into the target box"},
-    AccessibleText{"Chk1", "Add prefix", "Writes the codes as Chr() terms joined by &"},
-    AccessibleText{"L1", "Code list",
-                   "Every code from 0 to 255 with its character. A double click loads the "
-                   "code into both boxes; the context menu copies it."},
-    AccessibleText{"Chk2", "Show descriptions", "Opens the description panel below the list"},
-    AccessibleText{"Descr", "Description", "Name, family, class and note of the selected code"},
+    AccessibleText{"txtS", QT_TRANSLATE_NOOP("Accessibility", "Symbols"), nullptr},
+    AccessibleText{"txtN", QT_TRANSLATE_NOOP("Accessibility", "Codes"), nullptr},
+    AccessibleText{
+        "K01", QT_TRANSLATE_NOOP("Accessibility", "Conversion"),
+        QT_TRANSLATE_NOOP("Accessibility", "Converts the source box into the target box")},
+    AccessibleText{
+        "Chk1", QT_TRANSLATE_NOOP("Accessibility", "Add prefix"),
+        QT_TRANSLATE_NOOP("Accessibility", "Writes the codes as Chr() terms joined by &")},
+    AccessibleText{"L1", QT_TRANSLATE_NOOP("Accessibility", "Code list"),
+                   QT_TRANSLATE_NOOP("Accessibility",
+                                     "Every code from 0 to 255 with its character. A double "
+                                     "click loads the code into both boxes; the context menu "
+                                     "copies it.")},
+    AccessibleText{
+        "Chk2", QT_TRANSLATE_NOOP("Accessibility", "Show descriptions"),
+        QT_TRANSLATE_NOOP("Accessibility", "Opens the description panel below the list")},
+    AccessibleText{
+        "Descr", QT_TRANSLATE_NOOP("Accessibility", "Description"),
+        QT_TRANSLATE_NOOP("Accessibility", "Name, family, class and note of the selected code")},
 };
 
 struct Buddy {
@@ -50,11 +62,18 @@ struct Direction {
 };
 
 constexpr std::array kDirections{
-    Direction{SourceColor, "Source: conversions start from this box"},
-    Direction{TargetColor, "Target: receives the result of a conversion"},
+    Direction{SourceColor,
+              QT_TRANSLATE_NOOP("Accessibility", "Source: conversions start from this box")},
+    Direction{TargetColor,
+              QT_TRANSLATE_NOOP("Accessibility", "Target: receives the result of a conversion")},
 };
 // The neutral colour: both boxes are empty.
-constexpr const char* kNoDirection = "No direction: both boxes are empty";
+constexpr const char* kNoDirection =
+    QT_TRANSLATE_NOOP("Accessibility", "No direction: both boxes are empty");
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("Accessibility", text);
+}
 
 // A plain top-level widget is a "client" area to assistive technology; the program's window
 // is a window, which screen readers announce by its caption.
@@ -77,9 +96,9 @@ void NameControls(QWidget& window) {
     QAccessible::installFactory(WindowInterface);
     for (const AccessibleText& text : kAccessibleTexts) {
         QWidget* control = Control<QWidget>(window, text.control);
-        control->setAccessibleName(QString::fromUtf8(text.name));
+        control->setAccessibleName(Translated(text.name));
         if (text.description != nullptr) {
-            control->setAccessibleDescription(QString::fromUtf8(text.description));
+            control->setAccessibleDescription(Translated(text.description));
         }
     }
     for (const Buddy& buddy : kBuddies) {
@@ -90,10 +109,10 @@ void NameControls(QWidget& window) {
 QString DirectionDescription(BoxColor color) {
     for (const Direction& direction : kDirections) {
         if (direction.color == color) {
-            return QString::fromUtf8(direction.description);
+            return Translated(direction.description);
         }
     }
-    return QString::fromUtf8(kNoDirection);
+    return Translated(kNoDirection);
 }
 
 }  // namespace glyphora

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <array>
@@ -25,14 +26,17 @@ struct CopyItem {
 };
 
 constexpr std::array kCopyItems{
-    CopyItem{"Copy character", [](const CharTable&, const CodePage& page,
-                                  Code code) { return CharacterText(page, code); }},
-    CopyItem{"Copy code",
+    CopyItem{QT_TRANSLATE_NOOP("ListActions", "Copy character"),
+             [](const CharTable&, const CodePage& page, Code code) {
+                 return CharacterText(page, code);
+             }},
+    CopyItem{QT_TRANSLATE_NOOP("ListActions", "Copy code"),
              [](const CharTable&, const CodePage&, Code code) { return CodeText(code); }},
-    CopyItem{"Copy Chr() term",
+    CopyItem{QT_TRANSLATE_NOOP("ListActions", "Copy Chr() term"),
              [](const CharTable&, const CodePage&, Code code) { return ChrTerm(code); }},
-    CopyItem{"Copy description", [](const CharTable& table, const CodePage&,
-                                    Code code) { return PanelText(table, code); }},
+    CopyItem{
+        QT_TRANSLATE_NOOP("ListActions", "Copy description"),
+        [](const CharTable& table, const CodePage&, Code code) { return PanelText(table, code); }},
 };
 
 bool IsRightButton(const QEvent& event) {
@@ -56,7 +60,8 @@ bool IsCopy(const QEvent& event) {
 ListActions::ListActions(CodeList& list, const CharTable& table, const CodePage& page)
     : QObject(&list), list_(list), table_(table), page_(page), menu_(new QMenu(&list)) {
     for (const CopyItem& item : kCopyItems) {
-        QAction* action = menu_->addAction(QString::fromUtf8(item.caption));
+        QAction* action =
+            menu_->addAction(QCoreApplication::translate("ListActions", item.caption));
         connect(action, &QAction::triggered, this, [this, text = item.text] {
             QApplication::clipboard()->setText(text(table_, page_, menuRow_));
         });

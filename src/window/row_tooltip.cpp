@@ -3,6 +3,7 @@
 
 #include "window/row_tooltip.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -47,7 +48,7 @@ class RowToolTips : public QObject {
 }  // namespace
 
 QString RowToolTip(const CodePage& page, Code code) {
-    return QStringLiteral(u"Code %1 · 0x%2 · 0o%3 · U+%4")
+    return QCoreApplication::translate("RowToolTip", "Code %1 · 0x%2 · 0o%3 · U+%4")
         .arg(CodeText(code), Digits(code, 16, 2), Digits(code, 8, 3),
              Digits(page.Chr(code), 16, 4));
 }
