@@ -16,6 +16,7 @@
 #include "cli/commands.h"
 #include "cli/streams.h"
 #include "codepage/utf8.h"
+#include "translations/translations.h"
 
 namespace glyphora {
 namespace {
@@ -59,6 +60,7 @@ int Run(int argc, char* argv[]) {
     std::optional<QCoreApplication> app;
     if (!mode.window) {
         app.emplace(argc, argv);
+        InstallTranslations();
     }
     std::optional<CodePage> page;
     if (mode.needsPage) {
