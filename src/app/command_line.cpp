@@ -3,8 +3,6 @@
 
 #include "app/command_line.h"
 
-#include <QCoreApplication>
-
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
@@ -153,14 +151,7 @@ std::optional<Request> CommandLine::Parse(const QStringList& arguments) {
 }
 
 QString CommandLine::HelpText() const {
-    // The toolkit names the program by the path it was started with, which may hold blanks.
-    QString text = parser_.helpText();
-    const QString usage = QCommandLineParser::tr("Usage: %1");
-    const QString started = usage.arg(QCoreApplication::arguments().constFirst());
-    if (text.startsWith(started)) {
-        text.replace(0, started.size(), usage.arg(QStringLiteral("glyphora")));
-    }
-    return text;
+    return parser_.helpText();
 }
 
 }  // namespace glyphora

@@ -5,10 +5,12 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <csignal>
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/options.h"
@@ -21,13 +23,14 @@
 namespace glyphora {
 namespace {
 
-// Arguments must be UTF-8, as the toolkit would otherwise replace what is not. The program's
-// own path is no input: it is taken as it is.
+// The name that the program goes by in its messages and its help, whatever the path that it
+// was started with: that path is no input, and may be any bytes.
+char kProgramName[] = "glyphora";
+
+// The arguments after the program's path must be UTF-8, as the toolkit would otherwise
+// replace what is not.
 std::optional<QStringList> Arguments(int argc, char* argv[]) {
-    QStringList arguments;
-    if (argc > 0) {
-        arguments.push_back(QString::fromLocal8Bit(argv[0]));
-    }
+    QStringList arguments = {QString::fromLatin1(kProgramName)};
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
         Text text;
@@ -57,9 +60,13 @@ int Run(int argc, char* argv[]) {
         return cli::kUsage;
     }
     const Mode& mode = *request->mode;
+    // The toolkit's help names the program by the first of these.
+    std::vector<char*> coreArguments = {kProgramName};
+    coreArguments.insert(coreArguments.end(), argv + std::min(argc, 1), argv + argc);
+    int coreCount = static_cast<int>(coreArguments.size());
     std::optional<QCoreApplication> app;
     if (!mode.window) {
-        app.emplace(argc, argv);
+        app.emplace(coreCount, coreArguments.data());
         InstallTranslations();
     }
     std::optional<CodePage> page;
