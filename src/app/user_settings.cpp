@@ -6,12 +6,14 @@
 #include <QLocale>
 
 #include <cstdlib>
+#include <optional>
 #include <variant>
 
 #include "cli/commands.h"
+#include "cli/page_refusal.h"
 #include "cli/streams.h"
-#include "codepage/code_page_catalog.h"
 #include "codepage/locale_code_page.h"
+#include "translations/translations.h"
 
 namespace glyphora {
 namespace {
@@ -29,15 +31,11 @@ char16_t UserDecimalSeparator() {
     return point.isEmpty() ? u'.' : point.front().unicode();
 }
 
-std::optional<CodePage> ChosenCodePage(const Request& request, int& status) {
+ChosenPage ChooseCodePage(const Request& request) {
     if (request.codePage) {
         OpenedPage opened = OpenCodePage(request.codePage->toStdString());
         if (auto* refusal = std::get_if<PageRefusal>(&opened)) {
-            cli::Say(RefusalMessage(*refusal));
-            // A page that could not be opened is no mistake of the user's.
-            const bool notOpened = std::holds_alternative<PageRefusal::NotOpened>(refusal->reason);
-            status = notOpened ? EXIT_FAILURE : cli::kUsage;
-            return std::nullopt;
+            return std::move(*refusal);
         }
         return std::get<CodePage>(std::move(opened));
     }
@@ -52,10 +50,23 @@ std::optional<CodePage> ChosenCodePage(const Request& request, int& status) {
             notOpened = std::move(refusal);
         }
     }
-    cli::Say(notOpened ? RefusalMessage(*notOpened)
-                       : std::string("the C library converts no single-byte code page"));
-    status = EXIT_FAILURE;
-    return std::nullopt;
+    // A page that the C library could not open is no proof that it has none.
+    if (notOpened) {
+        return std::move(*notOpened);
+    }
+    return NoSingleBytePage{};
+}
+
+int SayWhyNoPage(const ChosenPage& chosen) {
+    if (const auto* refusal = std::get_if<PageRefusal>(&chosen)) {
+        cli::Say(cli::RefusalMessage(*refusal));
+        // A page that could not be opened is no mistake of the user's.
+        return std::holds_alternative<PageRefusal::NotOpened>(refusal->reason) ? EXIT_FAILURE
+                                                                               : cli::kUsage;
+    }
+    cli::Say(
+        Translate("CodePages", "the C library converts no single-byte code page").toStdString());
+    return EXIT_FAILURE;
 }
 
 }  // namespace glyphora

@@ -132,7 +132,7 @@ TEST(PageNames, WithIconvsOptionsAreUnknownEverywhere) {
     const std::vector<std::vector<std::string>> modes = {
         {"-t"}, {"-e", "x"}, {"-d", "65"}, {"--describe", "65"}, {}};
     for (const std::string name : {"/", "//", "//TRANSLIT", "KOI8-R//TRANSLIT", "CP1251/"}) {
-        for (const char* locale : {"C", "C.UTF-8", "ru_RU.UTF-8"}) {
+        for (const char* locale : {"C", "C.UTF-8", "en_US.UTF-8"}) {
             for (std::vector<std::string> arguments : modes) {
                 arguments.insert(arguments.begin(), {"-p", name});
                 const Ran ran = RunProgram(WithLocale(locale, arguments));
