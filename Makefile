@@ -16,7 +16,8 @@ BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=t
               --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
 
-.PHONY: all setup configure build run test bench fuzz install package screenshots clean
+.PHONY: all setup configure build run test bench fuzz install package screenshots translations \
+        clean
 
 all: build
 
@@ -67,6 +68,11 @@ screenshots: build
 		QT_QPA_PLATFORM=offscreen ./window_frm1_test -silent writesPicturesOfTheWindow
 	@mkdir -p docs/screenshots
 	@cp $(addprefix $(BUILD)/tests/window/,$(SHOTS)) docs/screenshots/
+
+# Brings the catalogues in src/translations up to date with the program's texts: a new text
+# comes in unfinished, waiting for its translation; a text that is gone goes.
+translations: configure
+	@cmake --build $(BUILD) --target glyphora_update_translations
 
 clean:
 	rm -rf $(BUILD)
