@@ -30,21 +30,14 @@ esac
 
 work=$(mktemp -d)
 xvfb_pid= probe_pid= wm_pids=()
-# Whether a process of process group $1 still runs (an ended one awaiting its parent does not).
-running_in_group() {
-    ps -e -o pgid=,stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ { found = 1 } END { exit !found }'
-}
+# shellcheck source=../session.sh
+source "$here/../session.sh"
 cleanup() {
     [[ -z $probe_pid ]] || kill "$probe_pid" 2>/dev/null || true
-    # Each window manager runs in a session of its own, with its helpers; some of them
-    # write their settings as they end, so the folder goes only once they have.
+    # Each window manager runs in a session of its own, with its helpers; the folder goes
+    # only once all of them have ended.
     for pid in "${wm_pids[@]}"; do
-        kill -TERM -- "-$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        for _ in $(seq 50); do
-            running_in_group "$pid" || break
-            sleep 0.1
-        done
+        stop_session "$pid"
     done
     if [[ -n $xvfb_pid ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
