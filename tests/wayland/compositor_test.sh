@@ -10,21 +10,16 @@
 # drawn either by the toolkit (weston, mutter), around that inner area, or by the compositor
 # (KWin). Then runs WINDOW_TEST, which opens and closes the description panel, and checks
 # the heights the compositor was shown. The compositor's log must not call a window
-# geometry invalid. Stops the compositor and the programs, also when the test fails; skips
-# the test where the compositor is not installed.
+# geometry invalid. Stops the compositor and the programs, also when the test fails.
 set -euo pipefail
 
 compositor=$1 app_id=$2 program=$3 window_test=$4
 here=$(cd "$(dirname "$0")" && pwd)
 
-# shellcheck source=../skip.sh
-source "$here/../skip.sh"
-# shellcheck source=../session.sh
-source "$here/../session.sh"
+# shellcheck source=../support/session.sh
+source "$here/../support/session.sh"
 case $compositor in
-    weston) require_programs weston ;;
-    mutter) require_programs mutter dbus-run-session ;;
-    kwin) require_programs kwin_wayland dbus-run-session ;;
+    weston | mutter | kwin) ;;
     *) echo "compositor_test.sh: unknown compositor $compositor" >&2; exit 2 ;;
 esac
 

@@ -11,27 +11,16 @@
 # openbox-large, an openbox whose title font is large, as with a desktop's large-text
 # setting; openbox-xfwm4, where xfwm4 replaces openbox while the program runs and the window
 # must follow the new frame; openbox-scaled, where the program scales by 2. Stops all of
-# it, also when the test fails; skips the test where the window manager is not installed.
+# it, also when the test fails.
 set -euo pipefail
 
 wm=$1 probe=$2 wm_class=$3 desktop_entry=$4 program=$5
 here=$(dirname "$0")
 
-# shellcheck source=../skip.sh
-source "$here/../skip.sh"
-require_programs Xvfb xprop xdotool
-case $wm in
-    openbox | openbox-large | openbox-scaled) require_programs openbox ;;
-    xfwm4) require_programs xfwm4 dbus-run-session ;;
-    openbox-xfwm4) require_programs openbox xfwm4 dbus-run-session ;;
-    mutter) require_programs mutter dbus-run-session ;;
-    kwin) require_programs kwin_x11 dbus-run-session ;;
-esac
-
 work=$(mktemp -d)
 xvfb_pid= probe_pid= wm_pids=()
-# shellcheck source=../session.sh
-source "$here/../session.sh"
+# shellcheck source=../support/session.sh
+source "$here/../support/session.sh"
 cleanup() {
     [[ -z $probe_pid ]] || kill "$probe_pid" 2>/dev/null || true
     # Each window manager runs in a session of its own, with its helpers; the folder goes
