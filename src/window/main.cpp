@@ -22,23 +22,36 @@ std::string_view Environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
+// Says in one line why the window cannot open and returns the failing status. Worded on
+// the core application, as the window's cannot start.
+template <typename Reason>
+int CannotOpen(int& argc, char* argv[], const Reason& reason) {
+    const QCoreApplication core(argc, argv);
+    const QString said = QStringLiteral("glyphora: ") + reason() + u'\n';
+    std::fputs(said.toUtf8().constData(), stderr);
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator) {
-    // Without a display, or with one that is not there, the toolkit would abort with a
+    // Without a display, or with one where no server runs, the toolkit would abort with a
     // core dump.
     const std::string_view platform = Environment("QT_QPA_PLATFORM");
     const std::string_view x11Display = Environment("DISPLAY");
     const std::string_view waylandDisplay = Environment("WAYLAND_DISPLAY");
     if (!DisplayAvailable(platform, x11Display, waylandDisplay)) {
-        std::fputs("glyphora: no display available (DISPLAY and WAYLAND_DISPLAY are not set)\n",
-                   stderr);
-        return EXIT_FAILURE;
+        return CannotOpen(argc, argv, [] {
+            return Translate("Window",
+                             "no display available (DISPLAY and WAYLAND_DISPLAY are not set)");
+        });
     }
     if (UsesX11(platform, waylandDisplay) && !X11DisplayReachable(x11Display.data())) {
-        std::fprintf(stderr, "glyphora: cannot connect to the X display %.*s\n",
-                     static_cast<int>(x11Display.size()), x11Display.data());
-        return EXIT_FAILURE;
+        return CannotOpen(argc, argv, [x11Display] {
+            return Translate("Window", "cannot connect to the X display %1")
+                .arg(QString::fromUtf8(x11Display.data(),
+                                       static_cast<qsizetype>(x11Display.size())));
+        });
     }
     QApplication app(argc, argv);
     InstallTranslations();
