@@ -281,5 +281,9 @@
         <source>the window&apos;s module of build %1 was loaded by a program of another build</source>
         <translation>модуль окна из сборки %1 загружен программой из другой сборки</translation>
     </message>
+    <message>
+        <source>cannot connect to the X display %1</source>
+        <translation>не удалось подключиться к X-дисплею %1</translation>
+    </message>
 </context>
 </TS>
