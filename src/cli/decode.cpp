@@ -14,25 +14,6 @@
 namespace glyphora::cli {
 namespace {
 
-// A word on standard error when a single number was out of range and read as another.
-void SayCorrected(TextView codes, const std::optional<Text>& corrected) {
-    if (corrected) {
-        std::string said;
-        AppendAsUtf8(TrimBlanks(codes), said);
-        said += " is out of range, read as ";
-        AppendAsUtf8(*corrected, said);
-        Say(said);
-    }
-}
-
-// A text's last line ends with a line break, which belongs to no code.
-TextView WithoutLastLineBreak(TextView text) {
-    if (text.ends_with(u'\n')) {
-        text.remove_suffix(text.ends_with(u"\r\n") ? 2 : 1);
-    }
-    return text;
-}
-
 // A line break that ends a piece may be the text's last, which is held back until the next
 // piece shows whether more follows.
 std::size_t TrailingLineBreak(TextView text) {
@@ -73,6 +54,23 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
 }
 
 }  // namespace
+
+void SayCorrected(TextView codes, const std::optional<Text>& corrected) {
+    if (corrected) {
+        std::string said;
+        AppendAsUtf8(TrimBlanks(codes), said);
+        said += " is out of range, read as ";
+        AppendAsUtf8(*corrected, said);
+        Say(said);
+    }
+}
+
+TextView WithoutLastLineBreak(TextView text) {
+    if (text.ends_with(u'\n')) {
+        text.remove_suffix(text.ends_with(u"\r\n") ? 2 : 1);
+    }
+    return text;
+}
 
 int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSeparator) {
     Outcome outcome(&page);

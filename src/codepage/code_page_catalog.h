@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ OpenedPage OpenCodePage(std::string_view name);
 // The canonical names of every page that OpenCodePage accepts with this C library, in the
 // order of the catalogue: the pages that locales choose first.
 std::vector<std::string> AcceptedCodePages();
+
+// Calls `visit` with each page that AcceptedCodePages names, in its order, each opened once,
+// until `visit` returns false.
+void ForEachAcceptedCodePage(const std::function<bool(const CodePage&)>& visit);
 
 // One line saying which page was refused and why, such as
 // "UTF-8 is not a single-byte code page: byte 0xC2 is not a character on its own".
