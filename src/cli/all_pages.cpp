@@ -15,6 +15,7 @@
 #include "codepage/code_page_catalog.h"
 #include "convert/decode_codes.h"
 #include "convert/encode_symbols.h"
+#include "translations/translations.h"
 
 namespace glyphora::cli {
 namespace {
@@ -69,7 +70,8 @@ int EncodeOnEveryPage(std::span<const Text> texts, bool plain) {
     });
     const int status = outcome.Finish(out);
     if (status == kDone && !anyPage) {
-        Say("no code page has a code for every character of the text");
+        Say(Translate("Messages", "no code page has a code for every character of the text")
+                .toStdString());
         return kBadInput;
     }
     return status;

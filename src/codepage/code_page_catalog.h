@@ -45,8 +45,4 @@ std::vector<std::string> AcceptedCodePages();
 // until `visit` returns false.
 void ForEachAcceptedCodePage(const std::function<bool(const CodePage&)>& visit);
 
-// One line saying which page was refused and why, such as
-// "UTF-8 is not a single-byte code page: byte 0xC2 is not a character on its own".
-std::string RefusalMessage(const PageRefusal& refusal);
-
 }  // namespace glyphora
