@@ -58,16 +58,14 @@ void NameControls(QWidget& window, const Controls& c) {
     windowClass = window.metaObject();
     QAccessible::installFactory(WindowInterface);
 
-    // Labels are read by their captions. The boxes' descriptions follow their colours, and
-    // the version label is named where its caption is written.
+    // Labels are read by their captions. The boxes' descriptions follow their colours, the
+    // list's the code page, and the version label is named where its caption is written.
     const std::array texts{
         AccessibleText{c.txtS, "Symbols", nullptr},
         AccessibleText{c.txtN, "Codes", nullptr},
         AccessibleText{c.K01, "Conversion", "Converts the source box into the target box"},
         AccessibleText{c.Chk1, "Add prefix", "Writes the codes as Chr() terms joined by &"},
-        AccessibleText{c.L1, "Code list",
-                       "Every code from 0 to 255 with its character. A double click loads the "
-                       "code into both boxes; the context menu copies it."},
+        AccessibleText{c.L1, "Code list", nullptr},
         AccessibleText{c.Chk2, "Show descriptions", "Opens the description panel below the list"},
         AccessibleText{c.Descr, "Description", "Name, family, class and note of the selected code"},
     };
@@ -86,6 +84,14 @@ void NameControls(QWidget& window, const Controls& c) {
     for (const Buddy& buddy : buddies) {
         buddy.label->setBuddy(buddy.control);
     }
+}
+
+void DescribeCodeList(CodeList& list, const CodePage& page) {
+    list.setAccessibleDescription(
+        QStringLiteral("Every code from 0 to 255 with its character in %1. Typing a character "
+                       "selects its code. A double click loads the code into both boxes; the "
+                       "context menu copies it or chooses another code page.")
+            .arg(QString::fromStdString(page.Name())));
 }
 
 QString DirectionDescription(BoxColor color) {

@@ -33,9 +33,13 @@ QString PanelText(const CharTable& table, Code code) {
 }
 
 QString RowToolTip(const CodePage& page, Code code) {
-    return QStringLiteral(u"Code %1 · 0x%2 · 0o%3 · U+%4")
-        .arg(CodeText(code), Digits(code, 16, 2), Digits(code, 8, 3),
-             Digits(page.Chr(code), 16, 4));
+    return QStringLiteral(u"Code %1 · 0x%2 · 0o%3 · U+%4\n%5")
+        .arg(CodeText(code), Digits(code, 16, 2), Digits(code, 8, 3), Digits(page.Chr(code), 16, 4),
+             CodePageText(page));
+}
+
+QString CodePageText(const CodePage& page) {
+    return QStringLiteral("Code page: ") + QString::fromStdString(page.Name());
 }
 
 }  // namespace glyphora

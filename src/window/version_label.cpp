@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include "window/row_texts.h"
+
 namespace glyphora {
 namespace {
 
@@ -32,7 +34,7 @@ QString VersionCaption() {
 void DescribeVersionLabel(QLabel& label, const CodePage& page) {
     label.setAccessibleName(QStringLiteral("Version ") + VersionNumber());
     // Without a description of its own, assistive technology reads the tooltip.
-    label.setToolTip(QStringLiteral("Code page: ") + QString::fromStdString(page.Name()));
+    label.setToolTip(CodePageText(page));
 }
 
 }  // namespace glyphora
