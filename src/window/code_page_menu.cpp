@@ -4,6 +4,7 @@
 #include "window/code_page_menu.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <array>
 #include <map>
 
@@ -19,19 +20,20 @@ struct Family {
 
 // In the order of the catalogue.
 constexpr std::array kFamilies{
-    Family{PageFamily::Windows, "Windows"},
-    Family{PageFamily::Iso8859, "ISO 8859"},
-    Family{PageFamily::Dos, "DOS and IBM PC"},
-    Family{PageFamily::Cyrillic, "KOI8 and other Cyrillic"},
-    Family{PageFamily::Mac, "Mac"},
-    Family{PageFamily::Aix, "IBM AIX"},
-    Family{PageFamily::Other, "Other"},
+    Family{PageFamily::Windows, QT_TRANSLATE_NOOP("CodePageMenu", "Windows")},
+    Family{PageFamily::Iso8859, QT_TRANSLATE_NOOP("CodePageMenu", "ISO 8859")},
+    Family{PageFamily::Dos, QT_TRANSLATE_NOOP("CodePageMenu", "DOS and IBM PC")},
+    Family{PageFamily::Cyrillic, QT_TRANSLATE_NOOP("CodePageMenu", "KOI8 and other Cyrillic")},
+    Family{PageFamily::Mac, QT_TRANSLATE_NOOP("CodePageMenu", "Mac")},
+    Family{PageFamily::Aix, QT_TRANSLATE_NOOP("CodePageMenu", "IBM AIX")},
+    Family{PageFamily::Other, QT_TRANSLATE_NOOP("CodePageMenu", "Other")},
 };
 
 }  // namespace
 
 CodePageMenu::CodePageMenu(QWidget* parent)
-    : QMenu(QStringLiteral("Code page"), parent), pages_(new QActionGroup(this)) {
+    : QMenu(QCoreApplication::translate("CodePageMenu", "Code page"), parent),
+      pages_(new QActionGroup(this)) {
     pages_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     connect(this, &QMenu::aboutToShow, this, [this] {
         if (pages_->actions().isEmpty()) {
@@ -55,7 +57,8 @@ void CodePageMenu::SetCurrent(const QString& name) {
 void CodePageMenu::Fill() {
     std::map<PageFamily, QMenu*> submenus;
     for (const Family& family : kFamilies) {
-        submenus[family.family] = addMenu(QString::fromUtf8(family.caption));
+        submenus[family.family] =
+            addMenu(QCoreApplication::translate("CodePageMenu", family.caption));
     }
     for (const std::string& name : AcceptedCodePages()) {
         const QString caption = QString::fromStdString(name);

@@ -3,6 +3,8 @@
 
 #include "window/row_texts.h"
 
+#include <QCoreApplication>
+
 #include "window/qt_text.h"
 
 namespace glyphora {
@@ -33,13 +35,15 @@ QString PanelText(const CharTable& table, Code code) {
 }
 
 QString RowToolTip(const CodePage& page, Code code) {
-    return QStringLiteral(u"Code %1 · 0x%2 · 0o%3 · U+%4\n%5")
-        .arg(CodeText(code), Digits(code, 16, 2), Digits(code, 8, 3), Digits(page.Chr(code), 16, 4),
-             CodePageText(page));
+    return QCoreApplication::translate("RowToolTip", "Code %1 · 0x%2 · 0o%3 · U+%4")
+               .arg(CodeText(code), Digits(code, 16, 2), Digits(code, 8, 3),
+                    Digits(page.Chr(code), 16, 4)) +
+           u'\n' + CodePageText(page);
 }
 
 QString CodePageText(const CodePage& page) {
-    return QStringLiteral("Code page: ") + QString::fromStdString(page.Name());
+    return QCoreApplication::translate("RowToolTip", "Code page: %1")
+        .arg(QString::fromStdString(page.Name()));
 }
 
 }  // namespace glyphora

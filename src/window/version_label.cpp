@@ -3,6 +3,7 @@
 
 #include "window/version_label.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "window/row_texts.h"
@@ -32,7 +33,8 @@ QString VersionCaption() {
 }
 
 void DescribeVersionLabel(QLabel& label, const CodePage& page) {
-    label.setAccessibleName(QStringLiteral("Version ") + VersionNumber());
+    label.setAccessibleName(
+        QCoreApplication::translate("VersionLabel", "Version %1").arg(VersionNumber()));
     // Without a description of its own, assistive technology reads the tooltip.
     label.setToolTip(CodePageText(page));
 }
