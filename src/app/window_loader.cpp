@@ -4,12 +4,15 @@
 #include "app/window_loader.h"
 
 #include <dlfcn.h>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "cli/streams.h"
+#include "translations/translations.h"
 #include "window/window_start.h"
 
 namespace glyphora {
@@ -26,9 +29,14 @@ int OpenWindow(int argc, char* argv[], const CodePage& page, char16_t decimalSep
         handle == nullptr ? nullptr : reinterpret_cast<WindowStart*>(dlsym(handle, kWindowStart));
     if (start == nullptr) {
         const char* loader = dlerror();
-        const std::string why = error ? error.message() : loader != nullptr ? loader : "no entry";
-        std::fprintf(stderr, "glyphora: cannot load the window from %s: %s\n", module.c_str(),
-                     why.c_str());
+        // The window's application is not there to word the message.
+        QCoreApplication app(argc, argv);
+        const QString why = error               ? QString::fromStdString(error.message())
+                            : loader != nullptr ? QString::fromLocal8Bit(loader)
+                                                : Translate("Window", "it has no entry");
+        cli::Say(Translate("Window", "cannot load the window from %1: %2")
+                     .arg(QString::fromStdString(module.string()), why)
+                     .toStdString());
         return EXIT_FAILURE;
     }
     // The module stays loaded until the program ends: the toolkit's clean-up runs at exit.

@@ -46,8 +46,4 @@ enum class PageFamily { Windows, Iso8859, Dos, Cyrillic, Mac, Aix, Other };
 // The family of the page that the catalogue calls `name`; Other for a page it does not hold.
 PageFamily CodePageFamily(std::string_view name);
 
-// One line saying which page was refused and why, such as
-// "UTF-8 is not a single-byte code page: byte 0xC2 is not a character on its own".
-std::string RefusalMessage(const PageRefusal& refusal);
-
 }  // namespace glyphora

@@ -4,6 +4,7 @@
 #include "window/frm1.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -233,13 +234,16 @@ void Frm1::Chk2_Click() {
 
 void Frm1::L1_ChooseCodePage(const QString& name) {
     OpenedPage opened = OpenCodePage(name.toStdString());
-    if (const auto* refusal = std::get_if<PageRefusal>(&opened)) {
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(RefusalMessage(*refusal)));
+    auto* page = std::get_if<CodePage>(&opened);
+    // The chooser offers only pages that opened a moment ago; the window stays as it is.
+    if (page == nullptr) {
+        QMessageBox::warning(
+            this, windowTitle(),
+            QCoreApplication::translate("Frm1", "The code page %1 cannot be opened.").arg(name));
         return;
     }
-    CodePage& page = std::get<CodePage>(opened);
-    CharTable table = BuildCharTable(page);
-    reference_ = std::make_unique<const Reference>(Reference{std::move(page), std::move(table)});
+    CharTable table = BuildCharTable(*page);
+    reference_ = std::make_unique<const Reference>(Reference{std::move(*page), std::move(table)});
     L1->ShowCodes(Table(), Page());
     DescribeCodePage();
     // The panel shows the selected row as the new page describes it.
