@@ -191,6 +191,15 @@ std::optional<PageRefusal::LacksLetters> MissingLetters(std::string_view canonic
     return PageRefusal::LacksLetters{entry->language, std::move(missing)};
 }
 
+// The table of the catalogue's page `name`, when the program accepts it.
+std::optional<ByteTable> AcceptedTable(std::string_view name) {
+    std::optional<ByteTable> table = ReadByteTable(name);
+    if (table && (FindPageFault(*table) || MissingLetters(name, *table))) {
+        table.reset();
+    }
+    return table;
+}
+
 }  // namespace
 
 OpenedPage OpenCodePage(std::string_view name) {
@@ -216,8 +225,7 @@ OpenedPage OpenCodePage(std::string_view name) {
 std::vector<std::string> AcceptedCodePages() {
     std::vector<std::string> accepted;
     for (const std::string_view name : Catalogue()) {
-        const std::optional<ByteTable> table = ReadByteTable(name);
-        if (table && !FindPageFault(*table) && !MissingLetters(name, *table)) {
+        if (AcceptedTable(name)) {
             accepted.emplace_back(name);
         }
     }
@@ -233,6 +241,15 @@ PageFamily CodePageFamily(std::string_view name) {
         std::find_if(kOtherPages.begin(), kOtherPages.end(),
                      [&](const CataloguedPage& page) { return page.name == name; });
     return listed != kOtherPages.end() ? listed->family : Other;
+}
+
+void ForEachAcceptedCodePage(const std::function<bool(const CodePage&)>& visit) {
+    for (const std::string_view name : Catalogue()) {
+        if (const std::optional<ByteTable> table = AcceptedTable(name);
+            table && !visit(CodePage::FromTable(std::string(name), *table))) {
+            return;
+        }
+    }
 }
 
 }  // namespace glyphora
