@@ -100,7 +100,7 @@ Result Encode(TextView text, const CodePage& page, std::size_t& withoutCode) {
 }
 
 // The codes of UTF-8 bytes, written as they are read: an ASCII character is its own code in
-// every accepted page, so only the others are looked up.
+// every accepted page, so runs of them are written without a look-up.
 template <bool kPrefix>
 EncodedUtf8 EncodeUtf8(std::string_view bytes, bool atEnd, bool continued, const CodePage& page,
                        char* out, std::size_t& withoutCode) {
@@ -119,8 +119,7 @@ EncodedUtf8 EncodeUtf8(std::string_view bytes, bool atEnd, bool continued, const
         },
         [&](char32_t ch) {
             const Code code = own.Asc(ch);
-            // No character outside ASCII is "?" itself.
-            unknown += code == '?' ? 1U : 0U;
+            unknown += code == '?' && ch != U'?' ? 1U : 0U;
             out = F::Put(code, out);
         });
     if (!continued) {
