@@ -64,6 +64,11 @@ Utf8Read ReadUtf8(std::string_view bytes, bool atEnd, Ascii&& ascii, Character&&
     const std::size_t size = bytes.size();
     std::size_t pos = 0;
     Utf8Read read;
+    // A well-formed two-byte character starts at `at`.
+    const auto startsPair = [&](std::size_t at) {
+        return at + 1 < size && (static_cast<unsigned>(data[at]) - 0xC2U <= 0xDFU - 0xC2U) &
+                                    ((data[at + 1] & 0xC0U) == 0x80U);
+    };
     while (pos < size) {
         // Text is mostly ASCII: eight bytes at a time while they are.
         if (pos + 8 <= size) {
@@ -75,17 +80,19 @@ Utf8Read ReadUtf8(std::string_view bytes, bool atEnd, Ascii&& ascii, Character&&
                 continue;
             }
         }
-        // ASCII and two-byte characters, the letters of most alphabets, mixed as words and
-        // blanks mix, are told apart without a branch to guess.
+        // Two-byte characters, the letters of most alphabets, a word of them at a time.
+        if (startsPair(pos)) {
+            do {
+                character(
+                    static_cast<char32_t>((data[pos] & 0x1FU) << 6 | (data[pos + 1] & 0x3FU)));
+                pos += 2;
+            } while (startsPair(pos));
+            continue;
+        }
         const unsigned char first = data[pos];
-        const unsigned char second = pos + 1 < size ? data[pos + 1] : 0;
-        const bool single = first < 0x80;
-        const bool pair = (static_cast<unsigned>(first) - 0xC2U <= 0xDFU - 0xC2U) &
-                          ((second & 0xC0U) == 0x80U);
-        if (single | pair) {
-            const char32_t two = (first & 0x1FU) << 6 | (second & 0x3FU);
-            character(single ? char32_t{first} : two);
-            pos += single ? 1 : 2;
+        if (first < 0x80) {
+            character(first);
+            ++pos;
             continue;
         }
         const utf8::Lead lead = utf8::LeadOf(first);
