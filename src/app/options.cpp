@@ -13,6 +13,7 @@
 #include "app/window_loader.h"
 #include "cli/commands.h"
 #include "cli/streams.h"
+#include "toolkit/qt_text.h"
 
 namespace glyphora {
 namespace {
@@ -21,8 +22,7 @@ std::vector<Text> Texts(const QStringList& values) {
     std::vector<Text> texts;
     texts.reserve(static_cast<std::size_t>(values.size()));
     for (const QString& value : values) {
-        texts.emplace_back(reinterpret_cast<const char16_t*>(value.utf16()),
-                           static_cast<std::size_t>(value.size()));
+        texts.push_back(ToText(value));
     }
     return texts;
 }

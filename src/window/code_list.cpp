@@ -9,8 +9,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include "toolkit/qt_text.h"
 #include "window/list_menu.h"
-#include "window/qt_text.h"
 #include "window/readable_text.h"
 #include "window/row_texts.h"
 
