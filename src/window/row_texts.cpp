@@ -29,9 +29,15 @@ QString PanelText(const CharTable& table, Code code) {
 
 QString RowToolTip(const CodePage& page, Code code) {
     return QCoreApplication::translate("RowToolTip", "Code %1 · 0x%2 · 0o%3 · U+%4")
-        .arg(CodeText(code), QString::fromStdString(PaddedDigits(code, 16, 2)),
-             QString::fromStdString(PaddedDigits(code, 8, 3)),
-             QString::fromStdString(PaddedDigits(page.Chr(code), 16, 4)));
+               .arg(CodeText(code), QString::fromStdString(PaddedDigits(code, 16, 2)),
+                    QString::fromStdString(PaddedDigits(code, 8, 3)),
+                    QString::fromStdString(PaddedDigits(page.Chr(code), 16, 4))) +
+           u'\n' + CodePageText(page);
+}
+
+QString CodePageText(const CodePage& page) {
+    return QCoreApplication::translate("RowToolTip", "Code page: %1")
+        .arg(QString::fromStdString(page.Name()));
 }
 
 }  // namespace glyphora
