@@ -12,6 +12,7 @@
 #include "app/user_settings.h"
 #include "app/window_loader.h"
 #include "cli/commands.h"
+#include "cli/outcome.h"
 #include "cli/streams.h"
 #include "toolkit/qt_text.h"
 
@@ -28,9 +29,10 @@ std::vector<Text> Texts(const QStringList& values) {
 }
 
 int WriteOut(std::string_view text) {
+    cli::Outcome outcome;
     cli::Output out(STDOUT_FILENO);
     out.Write(text);
-    return cli::kDone;
+    return outcome.Finish(out);
 }
 
 int RunWindow(const ModeCall& call) {

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <cstring>
+
 #include "cli/listed.h"
 #include "codepage/digits.h"
 #include "translations/translations.h"
@@ -40,6 +42,10 @@ QString Worded(const PageRefusal& refusal) {
         return Translate("CodePages",
                          "unknown code page \"%1\"; --list-code-pages shows the accepted ones")
             .arg(name);
+    }
+    if (const auto* failure = std::get_if<PageRefusal::NotOpened>(&refusal.reason)) {
+        return Translate("CodePages", "cannot open code page \"%1\": %2")
+            .arg(name, QString::fromLocal8Bit(std::strerror(failure->error)));
     }
     if (const auto* lack = std::get_if<PageRefusal::LacksLetters>(&refusal.reason)) {
         const std::string language(lack->language);
