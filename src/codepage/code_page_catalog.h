@@ -26,8 +26,13 @@ struct PageRefusal {
         std::u16string missing;  // in the order of the language's alphabet
     };
 
+    // The C library could not open the page: `error` is its errno.
+    struct NotOpened {
+        int error;
+    };
+
     std::string name;  // as it was asked for
-    std::variant<Unknown, PageFault, LacksLetters> reason;
+    std::variant<Unknown, PageFault, LacksLetters, NotOpened> reason;
 };
 
 using OpenedPage = std::variant<CodePage, PageRefusal>;
@@ -40,6 +45,12 @@ OpenedPage OpenCodePage(std::string_view name);
 // The canonical names of every page that OpenCodePage accepts with this C library, in the
 // order of the catalogue: the pages that locales choose first.
 std::vector<std::string> AcceptedCodePages();
+
+// The families of code pages as users know them, in the order of the catalogue.
+enum class PageFamily { Windows, Iso8859, Dos, Cyrillic, Mac, Aix, Other };
+
+// The family of the page that the catalogue calls `name`; Other for a page it does not hold.
+PageFamily CodePageFamily(std::string_view name);
 
 // Calls `visit` with each page that AcceptedCodePages names, in its order, each opened once,
 // until `visit` returns false.
