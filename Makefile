@@ -42,8 +42,12 @@ CONFIGURE = cmake -S . --log-level=NOTICE $(CMAKE_FLAGS)
 configured = [ -f $(1)/cmake_install.cmake ] && grep -qsx 'BUILD_TESTING:BOOL=$(2)' $(1)/CMakeCache.txt
 configure_once = $(configured) || $(CONFIGURE) -B $(1) -DBUILD_TESTING=$(2) $(3)
 
+# The locales that the manual pages are made in and the tests of the translations run in.
+LOCALES := ru_RU.UTF-8
+
 setup:
 	@scripts/ensure-packages $(TEST_SETS)
+	@scripts/ensure-locales $(LOCALES)
 
 configure: setup
 	@$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON
@@ -97,11 +101,12 @@ package: build
 	@cd $(BUILD) && cpack -G DEB
 
 # The pictures in the README: the real window, drawn offscreen by its own test.
-SHOTS := glyphora-closed.png glyphora-open.png
+SHOTS := glyphora-closed.png glyphora-open.png glyphora-code-pages.png
 
 screenshots: build
 	@cd $(BUILD)/tests/window && \
-		QT_QPA_PLATFORM=offscreen ./window_frm1_test -silent writesPicturesOfTheWindow
+		QT_QPA_PLATFORM=offscreen ./window_frm1_test -silent writesPicturesOfTheWindow && \
+		QT_QPA_PLATFORM=offscreen ./window_code_page_chooser_test -silent writesPictureOfTheChooser
 	@mkdir -p docs/screenshots
 	@cp $(addprefix $(BUILD)/tests/window/,$(SHOTS)) docs/screenshots/
 
