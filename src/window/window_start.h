@@ -12,11 +12,17 @@ namespace glyphora {
 int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator);
 
 // The window lives in a module of its own, loaded only when the window opens, so that the
-// command line starts without the graphical libraries. This is the module's one entry.
+// command line starts without the graphical libraries. The module holds its build's
+// identity, which the program reads before it calls the module's one entry; the entry
+// takes the program's identity first and refuses one that is not its own, so that neither
+// hands or takes objects of another build.
 inline constexpr const char* kWindowModule = "glyphora-window.so";
+inline constexpr const char* kWindowIdentity = "glyphora_window_identity";
 inline constexpr const char* kWindowStart = "glyphora_window_start";
-using WindowStart = int(int argc, char* argv[], const CodePage* page, char16_t decimalSeparator);
+using WindowStart = int(const char* programIdentity, int argc, char* argv[], const CodePage* page,
+                        char16_t decimalSeparator);
 
 }  // namespace glyphora
 
+extern "C" const char glyphora_window_identity[];
 extern "C" glyphora::WindowStart glyphora_window_start;

@@ -20,7 +20,7 @@
 #include <variant>
 
 #include "codepage/code_page_catalog.h"
-#include "window/qt_text.h"
+#include "toolkit/qt_text.h"
 #include "window_fixture.h"
 
 using namespace glyphora;
