@@ -42,12 +42,19 @@ CommandLine::CommandLine()
       table_(Option({"t", "table"},
                     "Write the 256 codes, one a line, tab-separated: code, hex code, symbol "
                     "(mnemonic of a control code), code point, name.")),
-      describe_(Option({"describe"}, "Write the description of code CODE (0 to 255).", "CODE")) {
+      describe_(Option({"describe"}, "Write the description of code CODE (0 to 255).", "CODE")),
+      show_(Option({"show"},
+                   "Open the window with TEXT in the symbol box and its codes in the code box, "
+                   "as if TEXT had been typed and Enter pressed.",
+                   "TEXT")),
+      searchProvider_(Option({"search-provider"},
+                             "Answer the desktop's search (GNOME Shell, KRunner) on the session "
+                             "bus until idle. The bus starts it; it is not for a terminal.")) {
     parser_.setApplicationDescription(QStringLiteral(
         "Converts between characters and their single-byte codes (0 to 255). With no "
         "option, opens the window."));
-    parser_.addOptions(
-        {help_, version_, codePage_, listCodePages_, encode_, plain_, decode_, table_, describe_});
+    parser_.addOptions({help_, version_, codePage_, listCodePages_, encode_, plain_, decode_,
+                        table_, describe_, show_, searchProvider_});
     parser_.addPositionalArgument(QStringLiteral("TEXT|CODES"),
                                   QStringLiteral("What --encode or --decode converts."),
                                   QStringLiteral("[TEXT...|CODES...]"));
@@ -73,9 +80,11 @@ std::optional<Request> CommandLine::Parse(const QStringList& arguments) {
         Mode mode;
     };
     const std::array modes = {ModeOption{listCodePages_, Mode::ListCodePages},
-                              ModeOption{encode_, Mode::Encode}, ModeOption{decode_, Mode::Decode},
+                              ModeOption{encode_, Mode::Encode},
+                              ModeOption{decode_, Mode::Decode},
                               ModeOption{table_, Mode::Table},
-                              ModeOption{describe_, Mode::Describe}};
+                              ModeOption{describe_, Mode::Describe},
+                              ModeOption{searchProvider_, Mode::Search}};
     int chosen = 0;
     for (const ModeOption& m : modes) {
         if (parser_.isSet(m.option)) {
@@ -85,8 +94,16 @@ std::optional<Request> CommandLine::Parse(const QStringList& arguments) {
     }
     if (chosen > 1) {
         error_ = QStringLiteral(
-            "--list-code-pages, --encode, --decode, --table and --describe exclude each other.");
+            "--list-code-pages, --encode, --decode, --table, --describe and --search-provider "
+            "exclude each other.");
         return std::nullopt;
+    }
+    if (parser_.isSet(show_)) {
+        if (request.mode != Mode::Window) {
+            error_ = QStringLiteral("--show opens the window and goes with no other mode.");
+            return std::nullopt;
+        }
+        request.show = parser_.value(show_);
     }
     if (parser_.isSet(plain_) && request.mode != Mode::Encode) {
         error_ = QStringLiteral("--plain goes with --encode.");

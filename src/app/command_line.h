@@ -15,13 +15,25 @@ namespace glyphora {
 
 // What the command line asks for.
 struct Request {
-    enum class Mode { Window, Help, Version, ListCodePages, Encode, Decode, Table, Describe };
+    enum class Mode {
+        Window,
+        Help,
+        Version,
+        ListCodePages,
+        Encode,
+        Decode,
+        Table,
+        Describe,
+        Search
+    };
     Mode mode = Mode::Window;
     std::optional<QString> codePage;
     bool plain = false;
     // The texts to encode or the code texts to decode.
     QStringList values;
     Code describe = 0;
+    // The text that the window opens on, converted.
+    std::optional<QString> show;
 };
 
 // The program's options, parsed GNU-style: long and short forms, "--" ends the options.
@@ -48,6 +60,8 @@ class CommandLine {
     QCommandLineOption decode_;
     QCommandLineOption table_;
     QCommandLineOption describe_;
+    QCommandLineOption show_;
+    QCommandLineOption searchProvider_;
     QString error_;
 };
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/window_loader.h"
+#include "app/front_ends.h"
 #include "cli/commands.h"
 #include "cli/streams.h"
 #include "codepage/code_page_catalog.h"
@@ -121,12 +121,20 @@ int RunProgram(int argc, char* argv[]) {
         Say(commandLine.Error() + QStringLiteral("\nTry 'glyphora --help' for more information."));
         return cli::kUsage;
     }
-    if (request->mode == Mode::Window) {
+    if (request->mode == Mode::Window || request->mode == Mode::Search) {
         int status = cli::kDone;
         const std::optional<CodePage> page = ChosenCodePage(*request, status);
-        // The window leaves the signal as the toolkit expects it.
+        if (!page) {
+            return status;
+        }
+        // The modules leave the signal as the toolkit expects it.
         std::signal(SIGPIPE, SIG_DFL);
-        return page ? OpenWindow(argc, argv, *page, UserDecimalSeparator()) : status;
+        if (request->mode == Mode::Search) {
+            return ServeSearch(argc, argv, *page, UserDecimalSeparator());
+        }
+        const std::optional<Text> shown =
+            request->show ? std::optional(Texts({*request->show}).front()) : std::nullopt;
+        return OpenWindow(argc, argv, *page, UserDecimalSeparator(), shown ? &*shown : nullptr);
     }
 
     QCoreApplication app(argc, argv);

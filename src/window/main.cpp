@@ -9,6 +9,7 @@
 #include "codepage/code_page.h"
 #include "window/display.h"
 #include "window/frm1.h"
+#include "window/qt_text.h"
 #include "window/window_start.h"
 
 namespace glyphora {
@@ -21,7 +22,8 @@ std::string_view Environment(const char* name) {
 
 }  // namespace
 
-int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator) {
+int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator,
+         const Text* shown) {
     // Without a display the toolkit would abort with a core dump.
     if (!DisplayAvailable(Environment("QT_QPA_PLATFORM"), Environment("DISPLAY"),
                           Environment("WAYLAND_DISPLAY"))) {
@@ -35,6 +37,9 @@ int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator
     const CharTable table = BuildCharTable(page);
     Frm1 window(table, page, decimalSeparator);
     window.show();
+    if (shown != nullptr) {
+        window.TypeAndConvert(ToQString(*shown));
+    }
     return QApplication::exec();
 }
 

@@ -4,6 +4,7 @@
 #include "window/window_start.h"
 
 extern "C" __attribute__((visibility("default"))) int glyphora_window_start(
-    int argc, char* argv[], const glyphora::CodePage* page, char16_t decimalSeparator) {
-    return glyphora::Main(argc, argv, *page, decimalSeparator);
+    int argc, char* argv[], const glyphora::CodePage* page, char16_t decimalSeparator,
+    const glyphora::Text* shown) {
+    return glyphora::Main(argc, argv, *page, decimalSeparator, shown);
 }

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "codepage/code_page.h"
+
+namespace glyphora {
+
+// The desktop search service: answers GNOME Shell's and KRunner's searches on the session
+// bus until it has been idle for a while. `page` is the code page of queries that name none.
+int SearchMain(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator);
+
+// The service lives in a module of its own, loaded only when the bus starts it, so that the
+// command line starts without the bus's libraries. This is the module's one entry.
+inline constexpr const char* kSearchModule = "glyphora-search.so";
+inline constexpr const char* kSearchStart = "glyphora_search_start";
+using SearchStart = int(int argc, char* argv[], const CodePage* page, char16_t decimalSeparator);
+
+}  // namespace glyphora
+
+extern "C" glyphora::SearchStart glyphora_search_start;
