@@ -3,61 +3,97 @@
 
 #include "app/command_line.h"
 
-#include <array>
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
 
 namespace glyphora {
 namespace {
 
-using Mode = Request::Mode;
+QCommandLineOption ParserOption(const Option& option) {
+    QStringList names;
+    if (option.shortName != nullptr) {
+        names.push_back(QString::fromUtf8(option.shortName));
+    }
+    names.push_back(QString::fromUtf8(option.longName));
+    const QString description = QString::fromUtf8(option.description);
+    return option.valueName == nullptr
+               ? QCommandLineOption(names, description)
+               : QCommandLineOption(names, description, QString::fromUtf8(option.valueName));
+}
 
-QCommandLineOption Option(const QStringList& names, const char* description,
-                          const char* valueName = nullptr) {
-    return valueName == nullptr ? QCommandLineOption(names, QString::fromUtf8(description))
-                                : QCommandLineOption(names, QString::fromUtf8(description),
-                                                     QString::fromUtf8(valueName));
+QString LongName(const char* name) {
+    return QStringLiteral("--") + QString::fromUtf8(name);
+}
+
+// "--a, --b and --c"
+QString Listed(const QStringList& names) {
+    if (names.size() < 2) {
+        return names.join(QString());
+    }
+    return names.sliced(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           names.back();
 }
 
 }  // namespace
 
-CommandLine::CommandLine()
-    : help_(Option({"h", "help"}, "Show this help and exit.")),
-      version_(Option({"v", "version"}, "Show the version and exit.")),
-      codePage_(Option({"p", "code-page"},
-                       "Use code page NAME instead of the locale's, in the window too. Any "
-                       "of the C library's names for it, in any case.",
-                       "NAME")),
-      listCodePages_(Option({"list-code-pages"},
-                            "List the code pages that --code-page accepts, one a line; the "
-                            "locale's is marked.")),
-      encode_(Option({"e", "encode"},
-                     "Write the codes of each TEXT on a line of its own, as a Chr list such "
-                     "as \"Chr(72) & Chr(105)\". With no TEXT, those of the whole of standard "
-                     "input, line breaks included, then one line break.")),
-      plain_(Option({"plain"}, "With --encode, write plain numbers such as \"72 105\".")),
-      decode_(Option({"d", "decode"},
-                     "Write the characters of each CODES text, each followed by a line break. "
-                     "CODES is a single number (\"65\", \"-2.5\"), a Chr list or numbers "
-                     "separated by blanks. With no CODES, those of standard input without "
-                     "its last line break, and nothing added.")),
-      table_(Option({"t", "table"},
-                    "Write the 256 codes, one a line, tab-separated: code, hex code, symbol "
-                    "(mnemonic of a control code), code point, name.")),
-      describe_(Option({"describe"}, "Write the description of code CODE (0 to 255).", "CODE")),
-      show_(Option({"show"},
-                   "Open the window with TEXT in the symbol box and its codes in the code box, "
-                   "as if TEXT had been typed and Enter pressed.",
-                   "TEXT")),
-      searchProvider_(Option({"search-provider"},
-                             "Answer the desktop's search (GNOME Shell, KRunner) on the session "
-                             "bus until idle. The bus starts it; it is not for a terminal.")) {
+CommandLine::CommandLine() {
     parser_.setApplicationDescription(QStringLiteral(
         "Converts between characters and their single-byte codes (0 to 255). With no "
         "option, opens the window."));
-    parser_.addOptions({help_, version_, codePage_, listCodePages_, encode_, plain_, decode_,
-                        table_, describe_, show_, searchProvider_});
+    for (const Option& option : Options()) {
+        options_.push_back(ParserOption(option));
+    }
+    parser_.addOptions(QList<QCommandLineOption>(options_.begin(), options_.end()));
     parser_.addPositionalArgument(QStringLiteral("TEXT|CODES"),
                                   QStringLiteral("What --encode or --decode converts."),
                                   QStringLiteral("[TEXT...|CODES...]"));
+}
+
+std::optional<const Option*> CommandLine::ChosenOption() {
+    const std::span<const Option> options = Options();
+    // A mode asked on its own wins, the first in the table first.
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const Mode* mode = std::get_if<Mode>(&options[i].role);
+        if (mode != nullptr && mode->alone && parser_.isSet(options_[i])) {
+            return &options[i];
+        }
+    }
+    const Option* chosen = nullptr;
+    QStringList exclusive;
+    int set = 0;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const Mode* mode = std::get_if<Mode>(&options[i].role);
+        if (mode == nullptr || mode->alone) {
+            continue;
+        }
+        exclusive.push_back(LongName(options[i].longName));
+        if (parser_.isSet(options_[i])) {
+            chosen = &options[i];
+            ++set;
+        }
+    }
+    if (set > 1) {
+        error_ = QStringLiteral("%1 exclude each other.").arg(Listed(exclusive));
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+bool CommandLine::TakeValue(const Option& option, Request& request) {
+    const QString value = parser_.value(QString::fromUtf8(option.longName));
+    if (option.value == Value::OneCode) {
+        bool number = false;
+        const uint code = value.toUInt(&number);
+        if (!number || code > 255 || value.startsWith(u'+')) {
+            error_ = QStringLiteral("%1 takes a code from 0 to 255, not '%2'.")
+                         .arg(LongName(option.longName), value);
+            return false;
+        }
+        request.code = static_cast<Code>(code);
+    }
+    request.value = value;
+    return true;
 }
 
 std::optional<Request> CommandLine::Parse(const QStringList& arguments) {
@@ -65,68 +101,51 @@ std::optional<Request> CommandLine::Parse(const QStringList& arguments) {
         error_ = parser_.errorText();
         return std::nullopt;
     }
-    Request request;
-    if (parser_.isSet(help_)) {
-        request.mode = Mode::Help;
-        return request;
-    }
-    if (parser_.isSet(version_)) {
-        request.mode = Mode::Version;
-        return request;
-    }
-
-    struct ModeOption {
-        const QCommandLineOption& option;
-        Mode mode;
-    };
-    const std::array modes = {ModeOption{listCodePages_, Mode::ListCodePages},
-                              ModeOption{encode_, Mode::Encode},
-                              ModeOption{decode_, Mode::Decode},
-                              ModeOption{table_, Mode::Table},
-                              ModeOption{describe_, Mode::Describe},
-                              ModeOption{searchProvider_, Mode::Search}};
-    int chosen = 0;
-    for (const ModeOption& m : modes) {
-        if (parser_.isSet(m.option)) {
-            request.mode = m.mode;
-            ++chosen;
-        }
-    }
-    if (chosen > 1) {
-        error_ = QStringLiteral(
-            "--list-code-pages, --encode, --decode, --table, --describe and --search-provider "
-            "exclude each other.");
+    const std::optional<const Option*> chosen = ChosenOption();
+    if (!chosen) {
         return std::nullopt;
     }
-    if (parser_.isSet(show_)) {
-        if (request.mode != Mode::Window) {
-            error_ = QStringLiteral("--show opens the window and goes with no other mode.");
+    Request request;
+    request.mode = *chosen == nullptr ? &WindowMode() : &std::get<Mode>((*chosen)->role);
+    if (request.mode->alone) {
+        return request;
+    }
+    const std::span<const Option> options = Options();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const auto* modifier = std::get_if<Modifier>(&options[i].role);
+        if (modifier == nullptr || !parser_.isSet(options_[i])) {
+            continue;
+        }
+        if (modifier->goesWith != nullptr &&
+            (*chosen == nullptr ||
+             std::string_view((*chosen)->longName) != std::string_view(modifier->goesWith))) {
+            error_ = QStringLiteral("%1 goes with %2.")
+                         .arg(LongName(options[i].longName), LongName(modifier->goesWith));
             return std::nullopt;
         }
-        request.show = parser_.value(show_);
-    }
-    if (parser_.isSet(plain_) && request.mode != Mode::Encode) {
-        error_ = QStringLiteral("--plain goes with --encode.");
-        return std::nullopt;
     }
     request.values = parser_.positionalArguments();
-    if (!request.values.isEmpty() && request.mode != Mode::Encode && request.mode != Mode::Decode) {
+    if (!request.values.isEmpty() && !request.mode->takesTexts) {
         error_ = QStringLiteral("Unexpected argument '%1'.").arg(request.values.front());
         return std::nullopt;
     }
-    if (parser_.isSet(codePage_)) {
-        request.codePage = parser_.value(codePage_);
-    }
-    request.plain = parser_.isSet(plain_);
-    if (request.mode == Mode::Describe) {
-        bool number = false;
-        const QString value = parser_.value(describe_);
-        const uint code = value.toUInt(&number);
-        if (!number || code > 255 || value.startsWith(u'+')) {
-            error_ = QStringLiteral("--describe takes a code from 0 to 255, not '%1'.").arg(value);
-            return std::nullopt;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const auto* modifier = std::get_if<Modifier>(&options[i].role);
+        if (modifier == nullptr || !parser_.isSet(options_[i])) {
+            continue;
         }
-        request.describe = static_cast<Code>(code);
+        std::visit(
+            [&](auto field) {
+                if constexpr (std::is_same_v<decltype(field), bool Request::*>) {
+                    request.*field = true;
+                } else {
+                    request.*field = parser_.value(options_[i]);
+                }
+            },
+            modifier->field);
+    }
+    if (*chosen != nullptr && (*chosen)->value != Value::None && !TakeValue(**chosen, request)) {
+        return std::nullopt;
     }
     return request;
 }

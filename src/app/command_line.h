@@ -8,35 +8,14 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
-#include "codepage/text.h"
+#include "app/options.h"
 
 namespace glyphora {
 
-// What the command line asks for.
-struct Request {
-    enum class Mode {
-        Window,
-        Help,
-        Version,
-        ListCodePages,
-        Encode,
-        Decode,
-        Table,
-        Describe,
-        Search
-    };
-    Mode mode = Mode::Window;
-    std::optional<QString> codePage;
-    bool plain = false;
-    // The texts to encode or the code texts to decode.
-    QStringList values;
-    Code describe = 0;
-    // The text that the window opens on, converted.
-    std::optional<QString> show;
-};
-
-// The program's options, parsed GNU-style: long and short forms, "--" ends the options.
+// The program's options (see Options()), parsed GNU-style: long and short forms, "--" ends
+// the options.
 class CommandLine {
   public:
     CommandLine();
@@ -50,18 +29,15 @@ class CommandLine {
     QString HelpText() const;
 
   private:
+    // The option of the mode that the parsed line chooses, null for the window; nothing when
+    // it chooses more than one.
+    std::optional<const Option*> ChosenOption();
+    // Stores the value of `option` in `request`; false when it is not a valid one.
+    bool TakeValue(const Option& option, Request& request);
+
     QCommandLineParser parser_;
-    QCommandLineOption help_;
-    QCommandLineOption version_;
-    QCommandLineOption codePage_;
-    QCommandLineOption listCodePages_;
-    QCommandLineOption encode_;
-    QCommandLineOption plain_;
-    QCommandLineOption decode_;
-    QCommandLineOption table_;
-    QCommandLineOption describe_;
-    QCommandLineOption show_;
-    QCommandLineOption searchProvider_;
+    // One for each of Options(), in the same order.
+    std::vector<QCommandLineOption> options_;
     QString error_;
 };
 

@@ -18,9 +18,9 @@ int OpenWindow(int argc, char* argv[], const CodePage& page, char16_t decimalSep
     return start != nullptr ? start(argc, argv, &page, decimalSeparator, shown) : EXIT_FAILURE;
 }
 
-int ServeSearch(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator) {
+int ServeSearch(const CodePage& page, char16_t decimalSeparator) {
     auto* start = reinterpret_cast<SearchStart*>(ModuleEntry(kSearchModule, kSearchStart));
-    return start != nullptr ? start(argc, argv, &page, decimalSeparator) : EXIT_FAILURE;
+    return start != nullptr ? start(&page, decimalSeparator) : EXIT_FAILURE;
 }
 
 }  // namespace glyphora

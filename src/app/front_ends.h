@@ -15,7 +15,7 @@ namespace glyphora {
 int OpenWindow(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator,
                const Text* shown);
 
-// The desktop search service on the session bus.
-int ServeSearch(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator);
+// The desktop search service on the session bus, run on the program's core application.
+int ServeSearch(const CodePage& page, char16_t decimalSeparator);
 
 }  // namespace glyphora

@@ -10,6 +10,7 @@
 
 #include "codepage/byte_table.h"
 #include "codepage/locale_code_page.h"
+#include "codepage/utf8.h"
 
 namespace glyphora {
 namespace {
@@ -114,6 +115,20 @@ constexpr auto kOtherPages = std::to_array<std::string_view>({
     "WIN-SAMI-2",
 });
 
+// Pages named for one language, with the letters beyond ASCII that the language cannot do
+// without. A C library's table of such a page may lack some (glibc's MAC-IS has Đ and đ where
+// Apple's Icelandic page has Ð and ð, and no Ý or ý at all); the user would be shown wrong
+// characters, so such a table is refused. A table that holds them all is accepted.
+struct LanguageLetters {
+    std::string_view page;  // the catalogue's name
+    std::string_view language;
+    std::u16string_view letters;
+};
+
+constexpr auto kLanguageLetters = std::to_array<LanguageLetters>({
+    {"MAC-IS", "Icelandic", u"ÁáÐðÉéÍíÓóÚúÝýÞþÆæÖö"},
+});
+
 // The pages that locales choose first, then the others.
 const std::vector<std::string_view>& Catalogue() {
     static const std::vector<std::string_view> catalogue = [] {
@@ -151,6 +166,41 @@ std::string CanonicalName(std::string_view asked, const ByteTable& table) {
     return Upper(asked);
 }
 
+// The letters of its language that the page called `canonical` lacks, if it is named for one.
+std::optional<PageRefusal::LacksLetters> MissingLetters(std::string_view canonical,
+                                                        const ByteTable& table) {
+    const auto* entry = std::find_if(kLanguageLetters.begin(), kLanguageLetters.end(),
+                                     [&](const LanguageLetters& l) { return l.page == canonical; });
+    if (entry == kLanguageLetters.end()) {
+        return std::nullopt;
+    }
+    std::u16string missing;
+    for (const char16_t letter : entry->letters) {
+        const bool held = std::any_of(table.begin(), table.end(), [&](const ByteMeaning& m) {
+            return m.kind == ByteMeaning::Kind::Character && m.ch == letter;
+        });
+        if (!held) {
+            missing.push_back(letter);
+        }
+    }
+    if (missing.empty()) {
+        return std::nullopt;
+    }
+    return PageRefusal::LacksLetters{entry->language, std::move(missing)};
+}
+
+// "Ð, ð, Ý and ý"
+std::string ListOfLetters(std::u16string_view letters) {
+    std::string list;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == letters.size() ? " and " : ", ";
+        }
+        AppendAsUtf8(letters.substr(i, 1), list);
+    }
+    return list;
+}
+
 std::string Hex(unsigned value, int digits) {
     char text[16];
     std::snprintf(text, sizeof text, "%0*X", digits, value);
@@ -163,16 +213,19 @@ OpenedPage OpenCodePage(std::string_view name) {
     // An empty name would make iconv take the locale's character set.
     const std::optional<ByteTable> table = name.empty() ? std::nullopt : ReadByteTable(name);
     if (!table) {
-        return PageRefusal{std::string(name), std::nullopt};
+        return PageRefusal{std::string(name), PageRefusal::Unknown{}};
     }
     if (const std::optional<PageFault> fault = FindPageFault(*table)) {
-        return PageRefusal{std::string(name), fault};
+        return PageRefusal{std::string(name), *fault};
     }
     const std::vector<std::string_view>& catalogue = Catalogue();
     const auto listed = std::find_if(catalogue.begin(), catalogue.end(),
                                      [&](std::string_view c) { return SameName(c, name); });
     std::string canonical =
         listed != catalogue.end() ? std::string(*listed) : CanonicalName(name, *table);
+    if (auto lack = MissingLetters(canonical, *table)) {
+        return PageRefusal{std::string(name), std::move(*lack)};
+    }
     return CodePage::FromTable(std::move(canonical), *table);
 }
 
@@ -180,7 +233,7 @@ std::vector<std::string> AcceptedCodePages() {
     std::vector<std::string> accepted;
     for (const std::string_view name : Catalogue()) {
         const std::optional<ByteTable> table = ReadByteTable(name);
-        if (table && !FindPageFault(*table)) {
+        if (table && !FindPageFault(*table) && !MissingLetters(name, *table)) {
             accepted.emplace_back(name);
         }
     }
@@ -189,10 +242,14 @@ std::vector<std::string> AcceptedCodePages() {
 
 std::string RefusalMessage(const PageRefusal& refusal) {
     const std::string& name = refusal.name;
-    if (!refusal.fault) {
+    if (std::holds_alternative<PageRefusal::Unknown>(refusal.reason)) {
         return "unknown code page \"" + name + "\"; --list-code-pages shows the accepted ones";
     }
-    const PageFault& fault = *refusal.fault;
+    if (const auto* lack = std::get_if<PageRefusal::LacksLetters>(&refusal.reason)) {
+        return name + " is not usable here: this system's table for it lacks the " +
+               std::string(lack->language) + " letters " + ListOfLetters(lack->missing);
+    }
+    const PageFault& fault = std::get<PageFault>(refusal.reason);
     const std::string byte = "byte 0x" + Hex(fault.byte, 2);
     if (fault.reason == PageFault::Reason::MultiByte) {
         return name + " is not a single-byte code page: " + byte + " is not a character on its own";

@@ -16,15 +16,24 @@ namespace glyphora {
 
 // Why a code page name was not accepted.
 struct PageRefusal {
-    std::string name;                // as it was asked for
-    std::optional<PageFault> fault;  // nothing: the C library knows no page of that name
+    // The C library knows no page of that name.
+    struct Unknown {};
+    // The C library's table of a page named for a language lacks letters of that language,
+    // so that it would show the user wrong characters.
+    struct LacksLetters {
+        std::string_view language;
+        std::u16string missing;  // in the order of the language's alphabet
+    };
+
+    std::string name;  // as it was asked for
+    std::variant<Unknown, PageFault, LacksLetters> reason;
 };
 
 using OpenedPage = std::variant<CodePage, PageRefusal>;
 
 // The page that iconv knows by `name`, in any case and by any of iconv's names, called by
-// its one canonical name; or why it cannot serve. The page must be single-byte and ASCII
-// below 128.
+// its one canonical name; or why it cannot serve. The page must be single-byte, ASCII
+// below 128 and, when it is named for a language, hold that language's letters.
 OpenedPage OpenCodePage(std::string_view name);
 
 // The canonical names of every page that OpenCodePage accepts with this C library, in the
@@ -32,7 +41,7 @@ OpenedPage OpenCodePage(std::string_view name);
 std::vector<std::string> AcceptedCodePages();
 
 // One line saying which page was refused and why, such as
-// "UTF-8 is not a single-byte code page: byte 0xC2 starts a longer sequence".
+// "UTF-8 is not a single-byte code page: byte 0xC2 is not a character on its own".
 std::string RefusalMessage(const PageRefusal& refusal);
 
 }  // namespace glyphora

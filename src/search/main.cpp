@@ -14,8 +14,7 @@
 
 namespace glyphora {
 
-int SearchMain(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator) {
-    QCoreApplication app(argc, argv);
+int SearchMain(const CodePage& page, char16_t decimalSeparator) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         std::fprintf(stderr, "glyphora: cannot reach the session bus: %s\n",

@@ -4,6 +4,6 @@
 #include "search/search_start.h"
 
 extern "C" __attribute__((visibility("default"))) int glyphora_search_start(
-    int argc, char* argv[], const glyphora::CodePage* page, char16_t decimalSeparator) {
-    return glyphora::SearchMain(argc, argv, *page, decimalSeparator);
+    const glyphora::CodePage* page, char16_t decimalSeparator) {
+    return glyphora::SearchMain(*page, decimalSeparator);
 }

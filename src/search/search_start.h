@@ -8,14 +8,15 @@
 namespace glyphora {
 
 // The desktop search service: answers GNOME Shell's and KRunner's searches on the session
-// bus until it has been idle for a while. `page` is the code page of queries that name none.
-int SearchMain(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator);
+// bus until it has been idle for a while, on the program's core application. `page` is the
+// code page of queries that name none.
+int SearchMain(const CodePage& page, char16_t decimalSeparator);
 
 // The service lives in a module of its own, loaded only when the bus starts it, so that the
 // command line starts without the bus's libraries. This is the module's one entry.
 inline constexpr const char* kSearchModule = "glyphora-search.so";
 inline constexpr const char* kSearchStart = "glyphora_search_start";
-using SearchStart = int(int argc, char* argv[], const CodePage* page, char16_t decimalSeparator);
+using SearchStart = int(const CodePage* page, char16_t decimalSeparator);
 
 }  // namespace glyphora
 

@@ -4,44 +4,27 @@
 #include "window/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <array>
 
-#include "window/frm1.h"
+#include "window/code_list.h"
+#include "window/color_box.h"
 
 namespace glyphora {
 namespace {
 
 struct AccessibleText {
-    const char* control;
+    QWidget* control;
     const char* name;
     const char* description;  // nullptr: the control has none of its own
 };
 
-// Labels are read by their captions. The boxes' descriptions follow their colours, and the
-// version label is named where its caption is written.
-constexpr std::array kAccessibleTexts{
-    AccessibleText{"txtS", "Symbols", nullptr},
-    AccessibleText{"txtN", "Codes", nullptr},
-    AccessibleText{"K01", "Conversion", "Converts the source box into the target box"},
-    AccessibleText{"Chk1", "Add prefix", "Writes the codes as Chr() terms joined by &"},
-    AccessibleText{"L1", "Code list",
-                   "Every code from 0 to 255 with its character. A double click loads the "
-                   "code into both boxes; the context menu copies it."},
-    AccessibleText{"Chk2", "Show descriptions", "Opens the description panel below the list"},
-    AccessibleText{"Descr", "Description", "Name, family, class and note of the selected code"},
-};
-
 struct Buddy {
-    const char* label;
-    const char* control;
-};
-
-// The captions hold no '&', so the buddies add no keyboard shortcuts.
-constexpr std::array kBuddies{
-    Buddy{"Label1_txtS", "txtS"},
-    Buddy{"Label1_txtN", "txtN"},
-    Buddy{"Descrc", "Descr"},
+    QLabel* label;
+    QWidget* control;
 };
 
 struct Direction {
@@ -56,34 +39,52 @@ constexpr std::array kDirections{
 // The neutral colour: both boxes are empty.
 constexpr const char* kNoDirection = "No direction: both boxes are empty";
 
+// The class of the program's window.
+const QMetaObject* windowClass = nullptr;
+
 // A plain top-level widget is a "client" area to assistive technology; the program's window
 // is a window, which screen readers announce by its caption.
 QAccessibleInterface* WindowInterface(const QString& className, QObject* object) {
-    if (className != QString::fromUtf8(Frm1::staticMetaObject.className())) {
+    if (windowClass == nullptr || className != QLatin1String(windowClass->className())) {
         return nullptr;
     }
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 
-template <typename T>
-T* Control(QWidget& window, const char* name) {
-    return window.findChild<T*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
-}
-
 }  // namespace
 
-void NameControls(QWidget& window) {
+void NameControls(QWidget& window, const Controls& c) {
     // Before anything asks for the window's interface, which is kept once made.
+    windowClass = window.metaObject();
     QAccessible::installFactory(WindowInterface);
-    for (const AccessibleText& text : kAccessibleTexts) {
-        QWidget* control = Control<QWidget>(window, text.control);
-        control->setAccessibleName(QString::fromUtf8(text.name));
+
+    // Labels are read by their captions. The boxes' descriptions follow their colours, and
+    // the version label is named where its caption is written.
+    const std::array texts{
+        AccessibleText{c.txtS, "Symbols", nullptr},
+        AccessibleText{c.txtN, "Codes", nullptr},
+        AccessibleText{c.K01, "Conversion", "Converts the source box into the target box"},
+        AccessibleText{c.Chk1, "Add prefix", "Writes the codes as Chr() terms joined by &"},
+        AccessibleText{c.L1, "Code list",
+                       "Every code from 0 to 255 with its character. A double click loads the "
+                       "code into both boxes; the context menu copies it."},
+        AccessibleText{c.Chk2, "Show descriptions", "Opens the description panel below the list"},
+        AccessibleText{c.Descr, "Description", "Name, family, class and note of the selected code"},
+    };
+    for (const AccessibleText& text : texts) {
+        text.control->setAccessibleName(QString::fromUtf8(text.name));
         if (text.description != nullptr) {
-            control->setAccessibleDescription(QString::fromUtf8(text.description));
+            text.control->setAccessibleDescription(QString::fromUtf8(text.description));
         }
     }
-    for (const Buddy& buddy : kBuddies) {
-        Control<QLabel>(window, buddy.label)->setBuddy(Control<QWidget>(window, buddy.control));
+    // The captions hold no '&', so the buddies add no keyboard shortcuts.
+    const std::array buddies{
+        Buddy{c.Label1_txtS, c.txtS},
+        Buddy{c.Label1_txtN, c.txtN},
+        Buddy{c.Descrc, c.Descr},
+    };
+    for (const Buddy& buddy : buddies) {
+        buddy.label->setBuddy(buddy.control);
     }
 }
 

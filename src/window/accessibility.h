@@ -7,12 +7,13 @@
 #include <QWidget>
 
 #include "window/box_colors.h"
+#include "window/controls.h"
 
 namespace glyphora {
 
 // Names and describes `window` and its controls for assistive technology and makes each box
 // the buddy of its label. The conversion boxes describe their direction themselves.
-void NameControls(QWidget& window);
+void NameControls(QWidget& window, const Controls& controls);
 
 // What the background colour of a conversion box tells a sighted user: whether the next
 // conversion starts from the box, fills it, or has no direction.

@@ -5,15 +5,27 @@
 
 #include <QListWidget>
 
+#include "chartable/char_table.h"
+#include "codepage/code_page.h"
+
 namespace glyphora {
 
+class ListMenu;
+
 // The list of codes: three columns side by side, the rows flowing down each column and on
-// into the next, scrolled sideways.
+// into the next, scrolled sideways; row numbers are codes. Besides selecting rows it answers
+// from the codes it shows: a row's tooltip, the context menu that copies from a row, and
+// Ctrl+C, which copies the character of the selected row. Copying writes the clipboard only,
+// which is why the right mouse button selects no row.
 class CodeList : public QListWidget {
     Q_OBJECT
 
   public:
     explicit CodeList(QWidget* parent);
+
+    // Shows a row for every code of `table`, whose characters are those of `page`, and
+    // answers from both from now on. Both must outlive the list, or the next call.
+    void ShowCodes(const CharTable& table, const CodePage& page);
 
     // The selected row, -1 for none. The current row alone does not count: focus puts it on
     // the first row without selecting anything.
@@ -24,9 +36,23 @@ class CodeList : public QListWidget {
   protected:
     // The column width follows the visible width.
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
     static constexpr int kColumns = 3;
+
+    // Opens the menu of `row` at `viewportPos`, a point of the viewport.
+    void OpenMenu(int row, QPoint viewportPos);
+    void ShowToolTip(QHelpEvent& request);
+
+    const CharTable* table_ = nullptr;
+    const CodePage* page_ = nullptr;
+    ListMenu* menu_ = nullptr;
 };
 
 }  // namespace glyphora

@@ -10,36 +10,53 @@
 
 #include "window/code_list.h"
 #include "window/color_box.h"
+#include "window/layout.h"
 
 namespace glyphora {
 namespace {
 
-QWidget* CreateOfKind(ControlKind kind, const QString& caption, QWidget* parent) {
-    switch (kind) {
-        case ControlKind::Label:
-            return new QLabel(caption, parent);
-        case ControlKind::TextBox:
-            return new ColorBox(parent);
-        case ControlKind::Button:
-            return new QPushButton(caption, parent);
-        case ControlKind::CheckBox:
-            return new QCheckBox(caption, parent);
-        case ControlKind::ListBox:
-            return new CodeList(parent);
-        case ControlKind::TextArea:
-            return new QPlainTextEdit(parent);
+template <typename T>
+T* Create(const ControlDesign& design, QWidget& parent) {
+    auto* control = new T(&parent);
+    if constexpr (requires { control->setText(QString()); }) {
+        control->setText(QString::fromUtf8(design.caption));
     }
-    return nullptr;
-}
-
-}  // namespace
-
-QWidget* CreateControl(const ControlDesign& design, QWidget* parent) {
-    QWidget* control = CreateOfKind(design.kind, QString::fromUtf8(design.caption), parent);
     control->setObjectName(QString::fromUtf8(design.name));
     control->setGeometry(TwipsToPixels(design.left), TwipsToPixels(design.top),
                          TwipsToPixels(design.width), TwipsToPixels(design.height));
     return control;
+}
+
+}  // namespace
+
+Controls CreateControls(QWidget& window) {
+    Controls made;
+    auto design = kControls.begin();
+    QWidget* previous = nullptr;
+    // Each control from the next row of the table, as the kind of its member. Labels take no
+    // focus; the other controls follow each other as in the table.
+    const auto create = [&]<typename T>(T*& control) {
+        control = Create<T>(*design++, window);
+        if (control->focusPolicy() != Qt::NoFocus) {
+            if (previous != nullptr) {
+                QWidget::setTabOrder(previous, control);
+            }
+            previous = control;
+        }
+    };
+    create(made.Label1_txtS);
+    create(made.txtS);
+    create(made.Label1_txtN);
+    create(made.txtN);
+    create(made.K01);
+    create(made.Chk1);
+    create(made.Ver01);
+    create(made.L1);
+    create(made.Chk2);
+    create(made.Descrc);
+    create(made.Descr);
+    Q_ASSERT(design == kControls.end());
+    return made;
 }
 
 }  // namespace glyphora

@@ -3,14 +3,35 @@
 
 #pragma once
 
-#include <QWidget>
-
-#include "window/layout.h"
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
 
 namespace glyphora {
 
-// Creates the control `design` describes as a child of `parent`: named, placed, sized and
-// captioned. Text boxes are `ColorBox`es and the list box is a `CodeList`.
-QWidget* CreateControl(const ControlDesign& design, QWidget* parent);
+class CodeList;
+class ColorBox;
+
+// The controls of the window, each of the kind it is used as, in the order of the table of
+// their designs, which is the tab order.
+struct Controls {
+    QLabel* Label1_txtS = nullptr;
+    ColorBox* txtS = nullptr;
+    QLabel* Label1_txtN = nullptr;
+    ColorBox* txtN = nullptr;
+    QPushButton* K01 = nullptr;
+    QCheckBox* Chk1 = nullptr;
+    QLabel* Ver01 = nullptr;
+    CodeList* L1 = nullptr;
+    QCheckBox* Chk2 = nullptr;
+    QLabel* Descrc = nullptr;
+    QPlainTextEdit* Descr = nullptr;
+};
+
+// Makes the controls of `window` as its children: named, placed, sized and captioned as
+// their designs say, and in tab order.
+Controls CreateControls(QWidget& window);
 
 }  // namespace glyphora

@@ -19,11 +19,9 @@
 #include "window/code_list.h"
 #include "window/color_box.h"
 #include "window/controls.h"
-#include "window/list_actions.h"
 #include "window/qt_text.h"
 #include "window/readable_text.h"
 #include "window/row_texts.h"
-#include "window/row_tooltip.h"
 #include "window/version_label.h"
 #include "window/window_frame.h"
 
@@ -82,35 +80,15 @@ bool IsClickOrKeyUp(const QEvent& event) {
 
 Frm1::Frm1(const CharTable& table, const CodePage& page, char16_t decimalSeparator)
     : QWidget(nullptr, kWindowFlags),
+      Controls(CreateControls(*this)),
       table_(table),
       page_(page),
       decimalSeparator_(decimalSeparator),
       frame_(new WindowFrame(*this, kInnerWidth, kOuterHeightClosed)) {
-    CreateControls();
     SetDesignedState();
     ConnectHandlers();
     Load();
     AddHelpers();
-}
-
-void Frm1::CreateControls() {
-    for (const ControlDesign& design : kControls) {
-        CreateControl(design, this);
-    }
-    const auto control = [this]<typename T>(T*& member, const char* name) {
-        member = findChild<T*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
-    };
-    control(Label1_txtS, "Label1_txtS");
-    control(txtS, "txtS");
-    control(Label1_txtN, "Label1_txtN");
-    control(txtN, "txtN");
-    control(K01, "K01");
-    control(Chk1, "Chk1");
-    control(Ver01, "Ver01");
-    control(L1, "L1");
-    control(Chk2, "Chk2");
-    control(Descrc, "Descrc");
-    control(Descr, "Descr");
 }
 
 void Frm1::SetDesignedState() {
@@ -143,20 +121,6 @@ void Frm1::SetDesignedState() {
     new ReadableText(*Chk2, face, Drawing::Caption);
     Descrc->hide();
     Descr->hide();
-
-    // Labels take no focus; the other controls follow each other as in the table.
-    QWidget* previous = nullptr;
-    for (const ControlDesign& design : kControls) {
-        if (design.kind == ControlKind::Label) {
-            continue;
-        }
-        auto* next =
-            findChild<QWidget*>(QString::fromUtf8(design.name), Qt::FindDirectChildrenOnly);
-        if (previous != nullptr) {
-            setTabOrder(previous, next);
-        }
-        previous = next;
-    }
 }
 
 void Frm1::ConnectHandlers() {
@@ -173,12 +137,7 @@ void Frm1::ConnectHandlers() {
 }
 
 void Frm1::Load() {
-    QStringList captions;
-    captions.reserve(static_cast<qsizetype>(table_.size()));
-    for (std::size_t code = 0; code < table_.size(); ++code) {
-        captions.append(ToQString(ListCaption(table_, static_cast<Code>(code))));
-    }
-    L1->addItems(captions);
+    L1->ShowCodes(table_, page_);
     SetOuterHeight(kOuterHeightClosed);
     Ver01->setText(VersionCaption());
     NeutralColor = BoxColor(backgroundRole());
@@ -202,10 +161,8 @@ void Frm1::TypeAndConvert(const QString& text) {
 }
 
 void Frm1::AddHelpers() {
-    NameControls(*this);
+    NameControls(*this, *this);
     DescribeVersionLabel(*Ver01, page_);
-    ShowRowToolTips(*L1, page_);
-    new ListActions(*L1, table_, page_);
 }
 
 void Frm1::SetOuterHeight(int twips) {

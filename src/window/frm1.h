@@ -9,23 +9,18 @@
 #include "codepage/code_page.h"
 #include "codepage/text.h"
 #include "window/box_colors.h"
+#include "window/controls.h"
 #include "window/layout.h"
-
-class QCheckBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace glyphora {
 
-class CodeList;
-class ColorBox;
 class WindowFrame;
 
 // The program's one window: two conversion boxes, the list of all codes and the
 // description panel. `table` and `page` must outlive the window; `decimalSeparator` is
-// that of the user's number settings.
-class Frm1 : public QWidget {
+// that of the user's number settings. The controls are members of the window under their
+// short names.
+class Frm1 : public QWidget, private Controls {
     Q_OBJECT
 
   public:
@@ -38,7 +33,6 @@ class Frm1 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void CreateControls();
     void SetDesignedState();
     void ConnectHandlers();
     void Load();
@@ -66,18 +60,6 @@ class Frm1 : public QWidget {
     BoxColor NeutralColor;
     // The outer height that code sets; the inner height follows from it and the frame.
     WindowFrame* frame_ = nullptr;
-
-    QLabel* Label1_txtS = nullptr;
-    ColorBox* txtS = nullptr;
-    QLabel* Label1_txtN = nullptr;
-    ColorBox* txtN = nullptr;
-    QPushButton* K01 = nullptr;
-    QCheckBox* Chk1 = nullptr;
-    QLabel* Ver01 = nullptr;
-    CodeList* L1 = nullptr;
-    QCheckBox* Chk2 = nullptr;
-    QLabel* Descrc = nullptr;
-    QPlainTextEdit* Descr = nullptr;
 };
 
 }  // namespace glyphora

@@ -23,11 +23,8 @@ inline constexpr int kOuterHeightOpen = 5085;
 // Title bar and border together, until the window system reports them.
 inline constexpr int kAssumedFrameHeight = 450;
 
-enum class ControlKind { Label, TextBox, Button, CheckBox, ListBox, TextArea };
-
 struct ControlDesign {
     const char* name;
-    ControlKind kind;
     int left;  // from the left of the inner area
     int top;   // from the top of the inner area
     int width;
@@ -35,19 +32,20 @@ struct ControlDesign {
     const char* caption;
 };
 
-// The controls of the window in tab order, measured from the top left of the inner area.
+// The controls of the window in tab order, measured from the top left of the inner area. Each
+// row is made as the kind of its member of `Controls`, which lists them in the same order.
 inline constexpr std::array kControls{
-    ControlDesign{"Label1_txtS", ControlKind::Label, -30, 120, 1245, 255, "Simb ( Asc() ):"},
-    ControlDesign{"txtS", ControlKind::TextBox, 1260, 90, 2625, 285, ""},
-    ControlDesign{"Label1_txtN", ControlKind::Label, -30, 480, 1245, 255, "Code ( Chr() ):"},
-    ControlDesign{"txtN", ControlKind::TextBox, 1260, 450, 2625, 285, ""},
-    ControlDesign{"K01", ControlKind::Button, 4080, 90, 1725, 315, "Conversion"},
-    ControlDesign{"Chk1", ControlKind::CheckBox, 4080, 540, 1035, 195, "Add prefix"},
-    ControlDesign{"Ver01", ControlKind::Label, 5190, 600, 945, 165, "#err"},
-    ControlDesign{"L1", ControlKind::ListBox, 60, 810, 6105, 1800, ""},
-    ControlDesign{"Chk2", ControlKind::CheckBox, 4470, 2700, 1755, 195, "Show descriptions"},
-    ControlDesign{"Descrc", ControlKind::Label, 60, 2760, 1545, 195, "Description:"},
-    ControlDesign{"Descr", ControlKind::TextArea, 60, 2970, 6105, 1545, ""},
+    ControlDesign{"Label1_txtS", -30, 120, 1245, 255, "Simb ( Asc() ):"},
+    ControlDesign{"txtS", 1260, 90, 2625, 285, ""},
+    ControlDesign{"Label1_txtN", -30, 480, 1245, 255, "Code ( Chr() ):"},
+    ControlDesign{"txtN", 1260, 450, 2625, 285, ""},
+    ControlDesign{"K01", 4080, 90, 1725, 315, "Conversion"},
+    ControlDesign{"Chk1", 4080, 540, 1035, 195, "Add prefix"},
+    ControlDesign{"Ver01", 5190, 600, 945, 165, "#err"},
+    ControlDesign{"L1", 60, 810, 6105, 1800, ""},
+    ControlDesign{"Chk2", 4470, 2700, 1755, 195, "Show descriptions"},
+    ControlDesign{"Descrc", 60, 2760, 1545, 195, "Description:"},
+    ControlDesign{"Descr", 60, 2970, 6105, 1545, ""},
 };
 
 // Every size is a whole number of pixels, so the conversion loses nothing.

@@ -6,6 +6,14 @@
 #include "window/qt_text.h"
 
 namespace glyphora {
+namespace {
+
+// `value` in `base`, upper-case digits, padded with zeros to `digits`.
+QString Digits(unsigned value, int base, int digits) {
+    return QString::number(value, base).toUpper().rightJustified(digits, u'0');
+}
+
+}  // namespace
 
 QString CharacterText(const CodePage& page, Code code) {
     return QString(QChar(page.Chr(code)));
@@ -22,6 +30,12 @@ QString ChrTerm(Code code) {
 QString PanelText(const CharTable& table, Code code) {
     return ToQString(DescriptionText(table, code))
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString RowToolTip(const CodePage& page, Code code) {
+    return QStringLiteral(u"Code %1 · 0x%2 · 0o%3 · U+%4")
+        .arg(CodeText(code), Digits(code, 16, 2), Digits(code, 8, 3),
+             Digits(page.Chr(code), 16, 4));
 }
 
 }  // namespace glyphora

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <sstream>
 
 #include "codepage/byte_table.h"
 #include "codepage/code_page_catalog.h"
 #include "codepage/locale_code_page.h"
+#include "test_support.h"
 
 namespace glyphora {
 namespace {
@@ -104,25 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "character on its own"},
         Refused{"IBM037", "IBM037 is not ASCII below 128: byte 0x04 is U+009C, not U+0004"},
         Refused{"VISCII", "VISCII is not ASCII below 128: byte 0x02 is U+1EB2, not U+0002"},
-        Refused{"CP864", "CP864 is not ASCII below 128: byte 0x25 is U+066A, not U+0025"}));
+        Refused{"CP864", "CP864 is not ASCII below 128: byte 0x25 is U+066A, not U+0025"},
+        // The C library's table has Đ and đ for Ð and ð, and neither Ý nor ý.
+        Refused{"MAC-IS",
+                "MAC-IS is not usable here: this system's table for it lacks the Icelandic "
+                "letters Ð, ð, Ý and ý"},
+        Refused{"macis",
+                "macis is not usable here: this system's table for it lacks the Icelandic "
+                "letters Ð, ð, Ý and ý"}));
 
 // Every name of the C library that the program accepts is shown by a catalogue name, so
 // that the catalogue misses no page and --list-code-pages names them all.
 TEST(OpenCodePage, NamesEveryAcceptedIconvPageFromTheCatalogue) {
-    FILE* list = popen("iconv -l", "r");
-    ASSERT_NE(list, nullptr);
-    std::string all;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, list)) > 0;) {
-        all.append(buffer, n);
-    }
-    ASSERT_EQ(pclose(list), 0);
-    std::replace(all.begin(), all.end(), ',', ' ');
-    std::istringstream names(all);
-    std::size_t seen = 0;
-    for (std::string name; names >> name;) {
-        ++seen;
-        name = name.substr(0, name.find("//"));
+    const std::vector<std::string> names = IconvNames();
+    for (const std::string& name : names) {
         const OpenedPage opened = OpenCodePage(name);
         if (const auto* page = std::get_if<CodePage>(&opened)) {
             EXPECT_NE(std::find(Accepted().begin(), Accepted().end(), page->Name()),
@@ -130,7 +124,7 @@ TEST(OpenCodePage, NamesEveryAcceptedIconvPageFromTheCatalogue) {
                 << name << " is shown as " << page->Name();
         }
     }
-    EXPECT_GT(seen, 100U);
+    EXPECT_GT(names.size(), 100U);
 }
 
 TEST(FindPageFault, MultiByteBeforeAsciiAndTheFirstByteOfEach) {

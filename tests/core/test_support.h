@@ -3,8 +3,13 @@
 
 #pragma once
 
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "codepage/code_page.h"
 #include "codepage/text.h"
@@ -18,6 +23,35 @@ inline CodePage Page(std::string_view name) {
         throw std::runtime_error("code page not available: " + std::string(name));
     }
     return *page;
+}
+
+// What the shell `command` writes to standard output; nothing when it fails.
+inline std::optional<std::string> CommandOutput(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return std::nullopt;
+    }
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        output.append(buffer, n);
+    }
+    if (pclose(pipe) != 0) {
+        return std::nullopt;
+    }
+    return output;
+}
+
+// Every name that `iconv -l` gives, without its "//".
+inline std::vector<std::string> IconvNames() {
+    std::string all = CommandOutput("iconv -l").value_or("");
+    std::replace(all.begin(), all.end(), ',', ' ');
+    std::istringstream list(all);
+    std::vector<std::string> names;
+    for (std::string name; list >> name;) {
+        names.push_back(name.substr(0, name.find("//")));
+    }
+    return names;
 }
 
 // UTF-8 for readable failure messages.

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/list_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <array>
+
+#include "window/row_texts.h"
+
+namespace glyphora {
+namespace {
+
+using RowText = QString (*)(const CharTable&, const CodePage&, Code);
+
+struct CopyItem {
+    const char* caption;
+    RowText text;
+};
+
+constexpr std::array kCopyItems{
+    CopyItem{"Copy character", [](const CharTable&, const CodePage& page,
+                                  Code code) { return CharacterText(page, code); }},
+    CopyItem{"Copy code",
+             [](const CharTable&, const CodePage&, Code code) { return CodeText(code); }},
+    CopyItem{"Copy Chr() term",
+             [](const CharTable&, const CodePage&, Code code) { return ChrTerm(code); }},
+    CopyItem{"Copy description", [](const CharTable& table, const CodePage&,
+                                    Code code) { return PanelText(table, code); }},
+};
+
+}  // namespace
+
+ListMenu::ListMenu(QWidget* list) : QMenu(list) {
+    for (const CopyItem& item : kCopyItems) {
+        QAction* action = addAction(QString::fromUtf8(item.caption));
+        connect(action, &QAction::triggered, this, [this, text = item.text] {
+            QApplication::clipboard()->setText(text(*table_, *page_, row_));
+        });
+    }
+    // Ctrl+C in the list copies a character too, so the menu shows the key beside the first
+    // item; only as a hint, as the key copies the selected row, not the menu's.
+    QAction* copyCharacter = actions().front();
+    copyCharacter->setText(copyCharacter->text() + u'\t' +
+                           QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+}
+
+void ListMenu::Open(const CharTable& table, const CodePage& page, Code row, QPoint globalPos) {
+    table_ = &table;
+    page_ = &page;
+    row_ = row;
+    popup(globalPos);
+}
+
+}  // namespace glyphora

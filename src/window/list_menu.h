@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QMenu>
+#include <QPoint>
+
+#include "chartable/char_table.h"
+#include "codepage/code_page.h"
+
+namespace glyphora {
+
+// The context menu of the list of codes: copies the character, the code, the Chr() term or
+// the description of a row. Copying writes the clipboard only: the boxes, their colours and
+// the selection stay as they are.
+class ListMenu : public QMenu {
+    Q_OBJECT
+
+  public:
+    explicit ListMenu(QWidget* list);
+
+    // Opens the menu of `row` of `table`, whose characters are those of `page`, at
+    // `globalPos`. Both must outlive the menu while it is open.
+    void Open(const CharTable& table, const CodePage& page, Code row, QPoint globalPos);
+
+  private:
+    const CharTable* table_ = nullptr;
+    const CodePage* page_ = nullptr;
+    // The row whose menu is open.
+    Code row_ = 0;
+};
+
+}  // namespace glyphora
