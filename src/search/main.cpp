@@ -37,6 +37,10 @@ int SearchMain(const CodePage& page, char16_t decimalSeparator) {
                      bus.lastError().message().toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
+    // The session ends with its bus, and so does the service.
+    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
+                QCoreApplication::instance(), SLOT(quit()));
     return QCoreApplication::exec();
 }
 
