@@ -16,27 +16,48 @@ BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=t
               --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
 
-.PHONY: all setup configure build run test bench fuzz install package screenshots clean
+.PHONY: all setup configure build run test bench fuzz install package screenshots translations \
+        clean
 
 all: build
 
+# The Debian packages (scripts/packages/): the program needs the build set, the tests add
+# the test set, and the release and desktop checks the release set, which `make test`
+# installs where it may install anything: as root, or in CI.
+TEST_SETS := build test $(if $(or $(CI),$(filter 0,$(shell id -u))),release)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CMake's warnings and errors, and the notes of the project's own, reach the terminal.
+CONFIGURE = cmake -S . --log-level=NOTICE $(CMAKE_FLAGS)
+# Configures the build folder $(1) with the tests (ON) or without (OFF), unless it was
+# configured so before (its install script comes only from a configuration that got through);
+# after that the build runs CMake again itself when it must.
+configured = [ -f $(1)/cmake_install.cmake ] && grep -qsx 'BUILD_TESTING:BOOL=$(2)' $(1)/CMakeCache.txt
+configure_once = $(configured) || $(CONFIGURE) -B $(1) -DBUILD_TESTING=$(2)
+
 setup:
-	@scripts/ensure-packages
+	@scripts/ensure-packages $(TEST_SETS)
 
 configure: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON
 
-build: configure
+build: setup
+	@$(call configure_once,$(BUILD),ON)
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program and the window's module: a folder configured without the tests, or the
+# two targets of one configured with them.
+run:
+	@scripts/ensure-packages build
+	@$(call configured,$(BUILD),ON) || $(call configure_once,$(BUILD),OFF)
+	@cmake --build $(BUILD) -j $(JOBS) --target glyphora glyphora_window_module
 	@$(BUILD)/bin/glyphora
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: setup
-	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+bench:
+	@scripts/ensure-packages build test
+	@$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) \
 		--target glyphora_bench glyphora_startup_bench glyphora_window_bench glyphora_cli_bench
 	@$(BENCH_BUILD)/bench/glyphora_bench $(BENCH_ARGS)
@@ -45,9 +66,10 @@ bench: setup
 	@BENCH_BUILD=$(BENCH_BUILD) bench/command_line.sh $(BENCH_CLI_RUNS)
 
 # The whole tree is instrumented, so that the fuzzers see the coverage of the core.
-fuzz: setup
-	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-		-DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DGLYPHORA_LIBFUZZER=ON -DGLYPHORA_HARDENING=OFF >/dev/null
+fuzz:
+	@scripts/ensure-packages build test release
+	@$(CONFIGURE) -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DGLYPHORA_LIBFUZZER=ON -DGLYPHORA_HARDENING=OFF
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target glyphora_fuzzers
 	@fuzz/run.sh $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS)
 
@@ -67,6 +89,11 @@ screenshots: build
 		QT_QPA_PLATFORM=offscreen ./window_frm1_test -silent writesPicturesOfTheWindow
 	@mkdir -p docs/screenshots
 	@cp $(addprefix $(BUILD)/tests/window/,$(SHOTS)) docs/screenshots/
+
+# Brings the catalogues in src/translations up to date with the program's texts: a new text
+# comes in unfinished, waiting for its translation; a text that is gone goes.
+translations: configure
+	@cmake --build $(BUILD) --target glyphora_update_translations
 
 clean:
 	rm -rf $(BUILD)

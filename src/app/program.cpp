@@ -15,6 +15,7 @@
 #include "cli/commands.h"
 #include "cli/streams.h"
 #include "codepage/utf8.h"
+#include "translations/translations.h"
 
 namespace glyphora {
 namespace {
@@ -57,6 +58,7 @@ int RunProgram(int argc, char* argv[]) {
     std::optional<QCoreApplication> app;
     if (!mode.window) {
         app.emplace(argc, argv);
+        InstallTranslations();
     }
     std::optional<CodePage> page;
     if (mode.needsPage) {

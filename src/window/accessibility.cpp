@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,11 +34,18 @@ struct Direction {
 };
 
 constexpr std::array kDirections{
-    Direction{SourceColor, "Source: conversions start from this box"},
-    Direction{TargetColor, "Target: receives the result of a conversion"},
+    Direction{SourceColor,
+              QT_TRANSLATE_NOOP("Accessibility", "Source: conversions start from this box")},
+    Direction{TargetColor,
+              QT_TRANSLATE_NOOP("Accessibility", "Target: receives the result of a conversion")},
 };
 // The neutral colour: both boxes are empty.
-constexpr const char* kNoDirection = "No direction: both boxes are empty";
+constexpr const char* kNoDirection =
+    QT_TRANSLATE_NOOP("Accessibility", "No direction: both boxes are empty");
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("Accessibility", text);
+}
 
 // The class of the program's window.
 const QMetaObject* windowClass = nullptr;
@@ -59,22 +67,33 @@ void NameControls(QWidget& window, const Controls& c) {
     QAccessible::installFactory(WindowInterface);
 
     // Labels are read by their captions. The boxes' descriptions follow their colours, and
-    // the version label is named where its caption is written.
+    // the version label is named where its caption is written. The names are spoken in the
+    // user's language, even where the caption on the screen stays as it is.
     const std::array texts{
-        AccessibleText{c.txtS, "Symbols", nullptr},
-        AccessibleText{c.txtN, "Codes", nullptr},
-        AccessibleText{c.K01, "Conversion", "Converts the source box into the target box"},
-        AccessibleText{c.Chk1, "Add prefix", "Writes the codes as Chr() terms joined by &"},
-        AccessibleText{c.L1, "Code list",
-                       "Every code from 0 to 255 with its character. A double click loads the "
-                       "code into both boxes; the context menu copies it."},
-        AccessibleText{c.Chk2, "Show descriptions", "Opens the description panel below the list"},
-        AccessibleText{c.Descr, "Description", "Name, family, class and note of the selected code"},
+        AccessibleText{c.txtS, QT_TRANSLATE_NOOP("Accessibility", "Symbols"), nullptr},
+        AccessibleText{c.txtN, QT_TRANSLATE_NOOP("Accessibility", "Codes"), nullptr},
+        AccessibleText{
+            c.K01, QT_TRANSLATE_NOOP("Accessibility", "Conversion"),
+            QT_TRANSLATE_NOOP("Accessibility", "Converts the source box into the target box")},
+        AccessibleText{
+            c.Chk1, QT_TRANSLATE_NOOP("Accessibility", "Add prefix"),
+            QT_TRANSLATE_NOOP("Accessibility", "Writes the codes as Chr() terms joined by &")},
+        AccessibleText{c.L1, QT_TRANSLATE_NOOP("Accessibility", "Code list"),
+                       QT_TRANSLATE_NOOP("Accessibility",
+                                         "Every code from 0 to 255 with its character. A "
+                                         "double click loads the code into both boxes; the "
+                                         "context menu copies it.")},
+        AccessibleText{
+            c.Chk2, QT_TRANSLATE_NOOP("Accessibility", "Show descriptions"),
+            QT_TRANSLATE_NOOP("Accessibility", "Opens the description panel below the list")},
+        AccessibleText{c.Descr, QT_TRANSLATE_NOOP("Accessibility", "Description"),
+                       QT_TRANSLATE_NOOP("Accessibility",
+                                         "Name, family, class and note of the selected code")},
     };
     for (const AccessibleText& text : texts) {
-        text.control->setAccessibleName(QString::fromUtf8(text.name));
+        text.control->setAccessibleName(Translated(text.name));
         if (text.description != nullptr) {
-            text.control->setAccessibleDescription(QString::fromUtf8(text.description));
+            text.control->setAccessibleDescription(Translated(text.description));
         }
     }
     // The captions hold no '&', so the buddies add no keyboard shortcuts.
@@ -91,10 +110,10 @@ void NameControls(QWidget& window, const Controls& c) {
 QString DirectionDescription(BoxColor color) {
     for (const Direction& direction : kDirections) {
         if (direction.color == color) {
-            return QString::fromUtf8(direction.description);
+            return Translated(direction.description);
         }
     }
-    return QString::fromUtf8(kNoDirection);
+    return Translated(kNoDirection);
 }
 
 }  // namespace glyphora

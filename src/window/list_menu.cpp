@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <array>
 
 #include "window/row_texts.h"
@@ -21,21 +22,24 @@ struct CopyItem {
 };
 
 constexpr std::array kCopyItems{
-    CopyItem{"Copy character", [](const CharTable&, const CodePage& page,
-                                  Code code) { return CharacterText(page, code); }},
-    CopyItem{"Copy code",
+    CopyItem{QT_TRANSLATE_NOOP("ListActions", "Copy character"),
+             [](const CharTable&, const CodePage& page, Code code) {
+                 return CharacterText(page, code);
+             }},
+    CopyItem{QT_TRANSLATE_NOOP("ListActions", "Copy code"),
              [](const CharTable&, const CodePage&, Code code) { return CodeText(code); }},
-    CopyItem{"Copy Chr() term",
+    CopyItem{QT_TRANSLATE_NOOP("ListActions", "Copy Chr() term"),
              [](const CharTable&, const CodePage&, Code code) { return ChrTerm(code); }},
-    CopyItem{"Copy description", [](const CharTable& table, const CodePage&,
-                                    Code code) { return PanelText(table, code); }},
+    CopyItem{
+        QT_TRANSLATE_NOOP("ListActions", "Copy description"),
+        [](const CharTable& table, const CodePage&, Code code) { return PanelText(table, code); }},
 };
 
 }  // namespace
 
 ListMenu::ListMenu(QWidget* list) : QMenu(list) {
     for (const CopyItem& item : kCopyItems) {
-        QAction* action = addAction(QString::fromUtf8(item.caption));
+        QAction* action = addAction(QCoreApplication::translate("ListActions", item.caption));
         connect(action, &QAction::triggered, this, [this, text = item.text] {
             QApplication::clipboard()->setText(text(*table_, *page_, row_));
         });

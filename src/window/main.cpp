@@ -7,6 +7,7 @@
 
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
+#include "translations/translations.h"
 #include "window/display.h"
 #include "window/frm1.h"
 #include "window/qt_text.h"
@@ -32,6 +33,7 @@ int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    InstallTranslations();
     // Names the desktop entry, whose icon and name docks show for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glyphora.Glyphora"));
     const CharTable table = BuildCharTable(page);

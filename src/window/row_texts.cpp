@@ -3,6 +3,8 @@
 
 #include "window/row_texts.h"
 
+#include <QCoreApplication>
+
 #include "window/qt_text.h"
 
 namespace glyphora {
@@ -33,7 +35,7 @@ QString PanelText(const CharTable& table, Code code) {
 }
 
 QString RowToolTip(const CodePage& page, Code code) {
-    return QStringLiteral(u"Code %1 · 0x%2 · 0o%3 · U+%4")
+    return QCoreApplication::translate("RowToolTip", "Code %1 · 0x%2 · 0o%3 · U+%4")
         .arg(CodeText(code), Digits(code, 16, 2), Digits(code, 8, 3),
              Digits(page.Chr(code), 16, 4));
 }

@@ -3,6 +3,7 @@
 
 #include "window/version_label.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace glyphora {
@@ -30,9 +31,11 @@ QString VersionCaption() {
 }
 
 void DescribeVersionLabel(QLabel& label, const CodePage& page) {
-    label.setAccessibleName(QStringLiteral("Version ") + VersionNumber());
+    label.setAccessibleName(
+        QCoreApplication::translate("VersionLabel", "Version %1").arg(VersionNumber()));
     // Without a description of its own, assistive technology reads the tooltip.
-    label.setToolTip(QStringLiteral("Code page: ") + QString::fromStdString(page.Name()));
+    label.setToolTip(QCoreApplication::translate("VersionLabel", "Code page: %1")
+                         .arg(QString::fromStdString(page.Name())));
 }
 
 }  // namespace glyphora

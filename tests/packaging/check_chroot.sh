@@ -28,6 +28,11 @@ trap cleanup EXIT
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
 step() { echo "$(date +%T) $*"; }
 
+# shellcheck source=../support/skip.sh
+source "$(dirname "$0")/../support/skip.sh"
+wget -q --spider --timeout=20 --tries=2 "$mirror/dists/bookworm/Release" ||
+    skip_test "the Debian mirror $mirror does not answer"
+
 start=$SECONDS
 step "building the package"
 cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" >/dev/null

@@ -1,0 +1,30 @@
+# SPDX-FileCopyrightText: 2026 The Glyphora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the test scripts. A test that cannot run here says why in one line and ends
+# with status 77, which CTest counts as skipped. With GLYPHORA_REQUIRE_ALL_TESTS=1 (as in
+# CI, where the set-up installs everything) the same test fails instead.
+
+# Ends the test as skipped, for the reason given.
+skip_test() {
+    if [[ ${GLYPHORA_REQUIRE_ALL_TESTS:-} == 1 ]]; then
+        echo "cannot run, and GLYPHORA_REQUIRE_ALL_TESTS=1 wants every test run: $*" >&2
+        exit 1
+    fi
+    echo "skipped: $*"
+    exit 77
+}
+
+# Skips the test unless it has all it needs: each NEED is a command on the PATH, `root`,
+# or `python3:MODULE`, a module that the system's python3 (the one Debian's python3-*
+# packages install for) imports.
+require() {
+    local need missing=()
+    for need; do
+        case $need in
+            root) [[ $(id -u) -eq 0 ]] || missing+=("root") ;;
+            python3:*) /usr/bin/python3 -c "import ${need#python3:}" 2>/dev/null || missing+=("$need") ;;
+            *) command -v "$need" >/dev/null || missing+=("$need") ;;
+        esac
+    done
+    [[ ${#missing[@]} -eq 0 ]] || skip_test "needs ${missing[*]}"
+}

@@ -1,0 +1,203 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window in the user's language: what the program adds to the window (the list's
+// context menu, the row tooltips, what a screen reader speaks) reads in Russian under a
+// Russian setting and in English otherwise, the toolkit's own menus follow, and the fixed
+// texts of the window and of the table read the same in every language.
+//
+//   window_language_test LANGUAGE [QTest options]   LANGUAGE: the one expected, en or ru
+#include <QAccessible>
+#include <QMenu>
+#include <QTest>
+#include <QToolTip>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "translations/translations.h"
+#include "window_fixture.h"
+
+using namespace glyphora;
+using namespace glyphora::test;
+
+namespace {
+
+bool russian = false;
+
+struct Said {
+    const char* en;
+    const char* ru;
+};
+
+QString InLanguage(const Said& said) {
+    return QString::fromUtf8(russian ? said.ru : said.en);
+}
+
+QStringList InLanguage(std::initializer_list<Said> said) {
+    QStringList texts;
+    for (const Said& s : said) {
+        texts.append(InLanguage(s));
+    }
+    return texts;
+}
+
+const Said kSource{"Source: conversions start from this box",
+                   "Источник: преобразование идёт из этого поля"};
+const Said kTarget{"Target: receives the result of a conversion",
+                   "Приёмник: сюда записывается результат преобразования"};
+const Said kNone{"No direction: both boxes are empty", "Направление не задано: оба поля пусты"};
+
+QString AccessibleText(Frm1& frm, const char* control, QAccessible::Text text) {
+    return AccessibleControl(frm, QString::fromUtf8(control))->text(text);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Said)
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { InstallTranslations(); }
+    void init() { window_ = std::make_unique<TestWindow>("windows-1251"); }
+    void cleanup() {
+        QToolTip::hideText();
+        window_.reset();
+    }
+
+    void contextMenuReadsInTheLanguage();
+    void rowToolTipReadsInTheLanguage();
+    void controlsAreSpokenInTheLanguage_data();
+    void controlsAreSpokenInTheLanguage();
+    void directionsAreSpokenInTheLanguage();
+    void toolkitMenusFollowTheLanguage();
+    void fixedTextsAreTheSameInEveryLanguage();
+
+  private:
+    std::unique_ptr<TestWindow> window_;
+};
+
+void LanguageTest::contextMenuReadsInTheLanguage() {
+    QMenu* menu = RightClickRow(window_->L1(), 198);
+    QVERIFY(menu != nullptr);
+    QCOMPARE(MenuCaptions(menu), InLanguage({{"Copy character", "Копировать символ"},
+                                             {"Copy code", "Копировать код"},
+                                             {"Copy Chr() term", "Копировать в виде Chr()"},
+                                             {"Copy description", "Копировать описание"}}));
+    menu->close();
+}
+
+void LanguageTest::rowToolTipReadsInTheLanguage() {
+    QCOMPARE(RowToolTipShown(window_->L1(), 198),
+             InLanguage({"Code 198 · 0xC6 · 0o306 · U+0416", "Код 198 · 0xC6 · 0o306 · U+0416"}));
+    QLabel* version = window_->Ver01();
+    QCOMPARE(ToolTipAt(version, version->rect().center()),
+             InLanguage({"Code page: windows-1251", "Кодовая страница: windows-1251"}));
+}
+
+void LanguageTest::controlsAreSpokenInTheLanguage_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Said>("name");
+    QTest::addColumn<Said>("description");
+    QTest::newRow("txtS") << "txtS" << Said{"Symbols", "Символы"} << kNone;
+    QTest::newRow("txtN") << "txtN" << Said{"Codes", "Коды"} << kNone;
+    QTest::newRow("K01") << "K01" << Said{"Conversion", "Преобразование"}
+                         << Said{"Converts the source box into the target box",
+                                 "Преобразует текст исходного поля и записывает результат в "
+                                 "целевое поле"};
+    QTest::newRow("Chk1") << "Chk1" << Said{"Add prefix", "Добавлять префикс"}
+                          << Said{"Writes the codes as Chr() terms joined by &",
+                                  "Записывает коды в виде Chr(), соединённых знаком &"};
+    QTest::newRow("L1") << "L1" << Said{"Code list", "Список кодов"}
+                        << Said{
+                               "Every code from 0 to 255 with its character. A double click "
+                               "loads the code into both boxes; the context menu copies it.",
+                               "Все коды от 0 до 255 с их символами. Двойной щелчок загружает "
+                               "код в оба поля; контекстное меню копирует его."};
+    QTest::newRow("Chk2") << "Chk2" << Said{"Show descriptions", "Показывать описания"}
+                          << Said{"Opens the description panel below the list",
+                                  "Открывает под списком панель с описанием кода"};
+    QTest::newRow("Descr") << "Descr" << Said{"Description", "Описание"}
+                           << Said{"Name, family, class and note of the selected code",
+                                   "Название, семейство, класс и примечание выбранного кода"};
+    QTest::newRow("Ver01") << "Ver01"
+                           << Said{"Version " GLYPHORA_VERSION_TEXT,
+                                   "Версия " GLYPHORA_VERSION_TEXT}
+                           << Said{"Code page: windows-1251", "Кодовая страница: windows-1251"};
+}
+
+void LanguageTest::controlsAreSpokenInTheLanguage() {
+    QFETCH(QString, control);
+    QFETCH(Said, name);
+    QFETCH(Said, description);
+    const QByteArray id = control.toUtf8();
+    QCOMPARE(AccessibleText(window_->frm(), id.constData(), QAccessible::Name), InLanguage(name));
+    QCOMPARE(AccessibleText(window_->frm(), id.constData(), QAccessible::Description),
+             InLanguage(description));
+}
+
+void LanguageTest::directionsAreSpokenInTheLanguage() {
+    Frm1& frm = window_->frm();
+    TypeCharacters(window_->txtS(), QStringLiteral(u"Ж"));
+    QCOMPARE(AccessibleText(frm, "txtS", QAccessible::Description), InLanguage(kSource));
+    QCOMPARE(AccessibleText(frm, "txtN", QAccessible::Description), InLanguage(kTarget));
+    PressEnter(window_->txtS());
+    Type(window_->txtN(), QStringLiteral(" "));
+    QCOMPARE(AccessibleText(frm, "txtS", QAccessible::Description), InLanguage(kTarget));
+    QCOMPARE(AccessibleText(frm, "txtN", QAccessible::Description), InLanguage(kSource));
+    EraseAll(window_->txtN());
+    QCOMPARE(AccessibleText(frm, "txtS", QAccessible::Description), InLanguage(kNone));
+}
+
+// The boxes' own context menu comes from the toolkit, in the toolkit's translation.
+void LanguageTest::toolkitMenusFollowTheLanguage() {
+    const std::unique_ptr<QMenu> menu(window_->txtS()->createStandardContextMenu());
+    QStringList captions = MenuCaptions(menu.get());
+    captions.replaceInStrings(QStringLiteral("&"), QString());
+    // The empty captions are the separators.
+    QCOMPARE(captions, InLanguage({{"Undo", "Отменить действие"},
+                                   {"Redo", "Повторить действие"},
+                                   {"", ""},
+                                   {"Cut", "Вырезать"},
+                                   {"Copy", "Копировать"},
+                                   {"Paste", "Вставить"},
+                                   {"Delete", "Удалить"},
+                                   {"", ""},
+                                   {"Select All", "Выделить всё"}}));
+}
+
+void LanguageTest::fixedTextsAreTheSameInEveryLanguage() {
+    TestWindow& w = *window_;
+    QCOMPARE(w.frm().windowTitle(), QStringLiteral("Glyphora"));
+    QCOMPARE(Caption(w.Find<QLabel>("Label1_txtS")), QStringLiteral("Simb ( Asc() ):"));
+    QCOMPARE(Caption(w.Find<QLabel>("Label1_txtN")), QStringLiteral("Code ( Chr() ):"));
+    QCOMPARE(Caption(w.K01()), QStringLiteral("Conversion"));
+    QCOMPARE(Caption(w.Chk1()), QStringLiteral("Add prefix"));
+    QCOMPARE(Caption(w.Chk2()), QStringLiteral("Show descriptions"));
+    QCOMPARE(Caption(w.Descrc()), QStringLiteral("Description:"));
+    QCOMPARE(Caption(w.Ver01()), QStringLiteral("ver." GLYPHORA_VERSION_TEXT));
+    QCOMPARE(w.L1()->item(0)->text(), QStringLiteral("Code 0 = Simb NUL"));
+    QCOMPARE(w.L1()->item(198)->text(), QStringLiteral(u"Code 198 = Simb Ж"));
+    ClickRow(w.L1(), 10);
+    ClickCheckBox(w.Chk2());
+    const QString panel = w.Descr()->toPlainText();
+    QCOMPARE(panel, ShownDescription(w.table(), 10));
+    QVERIFY2(panel.contains(QStringLiteral("Line Feed (перевод строки)")), qPrintable(panel));
+}
+
+int main(int argc, char* argv[]) {
+    if (argc < 2 || (std::strcmp(argv[1], "en") != 0 && std::strcmp(argv[1], "ru") != 0)) {
+        std::fputs("usage: window_language_test en|ru [QTest options]\n", stderr);
+        return 2;
+    }
+    russian = std::strcmp(argv[1], "ru") == 0;
+    argv[1] = argv[0];
+    int count = argc - 1;
+    QApplication app(count, argv + 1);
+    LanguageTest test;
+    return QTest::qExec(&test, count, argv + 1);
+}
+
+#include "language_test.moc"
