@@ -27,13 +27,14 @@ Text ToText(const QString& text) {
     return text.toStdU16String();
 }
 
-}  // namespace
+// «2 characters», in the user's language.
+QString Characters(std::size_t count) {
+    const int n = static_cast<int>(count);
+    return QCoreApplication::translate("SearchResults", "%n characters",
+                                       "the subtitle of the codes of several characters", n);
+}
 
-struct Service::Found {
-    QString id;
-    Answer answer;
-    const CodePage* page;
-};
+}  // namespace
 
 Service::Service(const CodePage& defaultPage, char16_t decimalSeparator)
     : pages_(defaultPage), decimalSeparator_(decimalSeparator) {
@@ -52,7 +53,7 @@ void Service::Touch() {
     idle_.start();
 }
 
-auto Service::Look(const QString& search) -> std::optional<Found> {
+std::optional<Service::Found> Service::Look(const QString& search) {
     const Text words = JoinedWords(ToText(search));
     const std::optional<Query> query = ReadQuery(words);
     const PageWithTable* page = query ? pages_.Find(query->page) : nullptr;
@@ -81,11 +82,7 @@ std::optional<Result> Service::Find(const QString& search) {
         subtitle = (codes ? symbols : numbers) + kSeparator + page + kSeparator +
                    ToQString(answer.description);
     } else {
-        const QString what =
-            codes ? tr("%n characters", "the subtitle of the codes of several characters",
-                       static_cast<int>(answer.count))
-                  : numbers;
-        subtitle = what + kSeparator + page;
+        subtitle = (codes ? Characters(answer.count) : numbers) + kSeparator + page;
     }
     return Result{found->id, codes ? numbers : symbols, subtitle,
                   codes ? numbers : ToQString(answer.symbols)};

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "codepage/code_page.h"
+#include "search/answer.h"
 #include "search/pages.h"
 
 namespace glyphora::search {
@@ -47,7 +48,11 @@ class Service : public QObject {
     void Touch();
 
   private:
-    struct Found;
+    struct Found {
+        QString id;
+        Answer answer;
+        const CodePage* page;
+    };
     std::optional<Found> Look(const QString& search);
 
     Pages pages_;

@@ -91,6 +91,18 @@
     </message>
 </context>
 <context>
+    <name>SearchResults</name>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <comment>the subtitle of the codes of several characters</comment>
+        <translation>
+            <numerusform>%n символ</numerusform>
+            <numerusform>%n символа</numerusform>
+            <numerusform>%n символов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VersionLabel</name>
     <message>
         <source>Version %1</source>

@@ -276,6 +276,22 @@ class BusTest : public QObject {
         QCOMPARE(OwnerPid(), pid);
     }
 
+    // The program's own words follow the user's language; the codes, pages and the table's
+    // texts do not.
+    void speaksTheUsersLanguage() {
+        const QStringList ids = InitialResults({QStringLiteral("asc"), QStringLiteral("Hi")});
+        QCOMPARE(Metas(ids).value(0).value(QStringLiteral("description")).toString(),
+                 QStringLiteral("2 символа · windows-1251"));
+        const QList<Match> matches = Matches(QStringLiteral("asc Hello"));
+        QCOMPARE(matches.value(0).properties.value(QStringLiteral("subtext")).toString(),
+                 QStringLiteral("5 символов · windows-1251"));
+        QCOMPARE(Matches(QStringLiteral("asc Ж"))
+                     .value(0)
+                     .properties.value(QStringLiteral("subtext"))
+                     .toString(),
+                 QStringLiteral("Ж · windows-1251 · National characters: simbol Ж"));
+    }
+
     // Idle for a while, the service gives its name back and ends; the next search starts it
     // again.
     void endsWhenIdle() {
