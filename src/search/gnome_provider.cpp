@@ -52,14 +52,16 @@ QList<QVariantMap> GnomeProvider::GetResultMetas(const QStringList& identifiers)
     return metas;
 }
 
-void GnomeProvider::ActivateResult(const QString& identifier, const QStringList&, uint timestamp) {
+// The time of the user's choice goes nowhere: the toolkit's window takes no startup time
+// from its environment, so the window manager's own rules give the new window its focus.
+void GnomeProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
     service_.Touch();
-    service_.Open(identifier, timestamp, false);
+    service_.Open(identifier, false);
 }
 
-void GnomeProvider::LaunchSearch(const QStringList& terms, uint timestamp) {
+void GnomeProvider::LaunchSearch(const QStringList& terms, uint) {
     service_.Touch();
-    service_.Open(Search(terms), timestamp, true);
+    service_.Open(Search(terms), true);
 }
 
 }  // namespace glyphora::search

@@ -76,7 +76,7 @@ RemoteActions KRunnerRunner::Actions() {
 
 void KRunnerRunner::Run(const QString& matchId, const QString&) {
     service_.Touch();
-    service_.Open(matchId, 0, false);
+    service_.Open(matchId, false);
 }
 
 }  // namespace glyphora::search

@@ -88,14 +88,13 @@ std::optional<Result> Service::Find(const QString& search) {
                   codes ? numbers : ToQString(answer.symbols)};
 }
 
-void Service::Open(const QString& search, uint timestamp, bool always) {
+void Service::Open(const QString& search, bool always) {
     const std::optional<Found> found = Look(search);
     if (found) {
         LaunchWindow(WindowText{QString::fromStdString(found->page->Name()),
-                                ToQString(found->answer.symbols)},
-                     timestamp);
+                                ToQString(found->answer.symbols)});
     } else if (always) {
-        LaunchWindow(std::nullopt, timestamp);
+        LaunchWindow(std::nullopt);
     }
 }
 

@@ -41,8 +41,8 @@ class Service : public QObject {
     std::optional<Result> Find(const QString& search);
 
     // Opens the window on the result of `search`; on nothing when `always` and the search has
-    // no result. `timestamp` is the desktop's time of the user's choice, 0 when unknown.
-    void Open(const QString& search, uint timestamp, bool always);
+    // no result.
+    void Open(const QString& search, bool always);
 
     // A call came: the idle time starts again.
     void Touch();

@@ -3,29 +3,13 @@
 
 #include "search/window_launch.h"
 
-#include <unistd.h>
-#include <QCoreApplication>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <cstdio>
 #include <filesystem>
 
 namespace glyphora::search {
-namespace {
 
-// The startup notification id that carries the time of the user's action, as desktop
-// launchers write it.
-QString StartupId(unsigned timestamp) {
-    static unsigned launches = 0;
-    return QStringLiteral("glyphora-search-%1-%2_TIME%3")
-        .arg(QCoreApplication::applicationPid())
-        .arg(++launches)
-        .arg(timestamp);
-}
-
-}  // namespace
-
-void LaunchWindow(const std::optional<WindowText>& shown, unsigned timestamp) {
+void LaunchWindow(const std::optional<WindowText>& shown) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
@@ -41,12 +25,6 @@ void LaunchWindow(const std::optional<WindowText>& shown, unsigned timestamp) {
         window.setArguments({QStringLiteral("--code-page=") + shown->page,
                              QStringLiteral("--show=") + shown->text});
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
-    if (timestamp != 0) {
-        environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), StartupId(timestamp));
-    }
-    window.setProcessEnvironment(environment);
     if (!window.startDetached()) {
         std::fprintf(stderr, "glyphora: cannot open the window: %s\n",
                      window.errorString().toLocal8Bit().constData());

@@ -15,8 +15,7 @@ struct WindowText {
 };
 
 // Starts the window as a program of its own (this same program, found from its own file)
-// and returns at once; `timestamp`, when not 0, lets the window manager give it the focus
-// that the user's choice at that time asked for.
-void LaunchWindow(const std::optional<WindowText>& shown, unsigned timestamp);
+// and returns at once.
+void LaunchWindow(const std::optional<WindowText>& shown);
 
 }  // namespace glyphora::search
