@@ -6,28 +6,61 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 namespace glyphora {
 namespace {
 
 constexpr std::string_view kDefaultPage = "windows-1252";
 
+enum class Script : unsigned char { Latin, Cyrillic, Greek, Hebrew, Arabic, Thai, Devanagari };
+
+// The modifiers of locale names that choose a script (sr_RS@latin, uz_UZ@cyrillic; Tatar's
+// Latin alphabet is iqtelif); the others (@euro, @valencia) leave the language's own.
+constexpr auto kScriptModifiers = std::to_array<std::pair<std::string_view, Script>>({
+    {"latin", Script::Latin},
+    {"cyrillic", Script::Cyrillic},
+    {"iqtelif", Script::Latin},
+    {"devanagari", Script::Devanagari},
+});
+
 struct LanguagePage {
+    // A language, or a language and territory where the territory changes the script.
     std::string_view language;
+    Script script;
     std::string_view page;
 };
 
-// Languages whose legacy single-byte page is not windows-1252.
-constexpr std::array kLanguagePages = std::to_array<LanguagePage>({
-    {"ru", "windows-1251"}, {"uk", "windows-1251"}, {"be", "windows-1251"}, {"bg", "windows-1251"},
-    {"mk", "windows-1251"}, {"sr", "windows-1251"}, {"kk", "windows-1251"}, {"ky", "windows-1251"},
-    {"tt", "windows-1251"}, {"mn", "windows-1251"}, {"cs", "windows-1250"}, {"sk", "windows-1250"},
-    {"pl", "windows-1250"}, {"hu", "windows-1250"}, {"sl", "windows-1250"}, {"hr", "windows-1250"},
-    {"bs", "windows-1250"}, {"ro", "windows-1250"}, {"sq", "windows-1250"}, {"el", "windows-1253"},
-    {"tr", "windows-1254"}, {"az", "windows-1254"}, {"he", "windows-1255"}, {"yi", "windows-1255"},
-    {"ar", "windows-1256"}, {"fa", "windows-1256"}, {"ur", "windows-1256"}, {"et", "windows-1257"},
-    {"lv", "windows-1257"}, {"lt", "windows-1257"}, {"vi", "windows-1258"}, {"th", "windows-874"},
+// The system code page for non-Unicode programs that Windows documents for each language
+// and script whose page is not windows-1252. A language's first row is the script that its
+// locales use without a modifier; a script with no row has windows-1252.
+using enum Script;
+// clang-format off
+constexpr auto kLanguagePages = std::to_array<LanguagePage>({
+    {"ru", Cyrillic, "windows-1251"}, {"uk", Cyrillic, "windows-1251"},
+    {"be", Cyrillic, "windows-1251"}, {"bg", Cyrillic, "windows-1251"},
+    {"mk", Cyrillic, "windows-1251"}, {"sr", Cyrillic, "windows-1251"},
+    {"kk", Cyrillic, "windows-1251"}, {"ky", Cyrillic, "windows-1251"},
+    {"tt", Cyrillic, "windows-1251"}, {"ba", Cyrillic, "windows-1251"},
+    {"sah", Cyrillic, "windows-1251"}, {"mn", Cyrillic, "windows-1251"},
+    {"tg", Cyrillic, "windows-1251"},
+    {"cs", Latin, "windows-1250"}, {"sk", Latin, "windows-1250"}, {"pl", Latin, "windows-1250"},
+    {"hu", Latin, "windows-1250"}, {"sl", Latin, "windows-1250"}, {"hr", Latin, "windows-1250"},
+    {"bs", Latin, "windows-1250"}, {"ro", Latin, "windows-1250"}, {"sq", Latin, "windows-1250"},
+    {"tk", Latin, "windows-1250"}, {"sr", Latin, "windows-1250"},
+    {"el", Greek, "windows-1253"},
+    {"tr", Latin, "windows-1254"}, {"az", Latin, "windows-1254"}, {"uz", Latin, "windows-1254"},
+    {"bs", Cyrillic, "windows-1251"}, {"az", Cyrillic, "windows-1251"},
+    {"uz", Cyrillic, "windows-1251"},
+    {"he", Hebrew, "windows-1255"}, {"yi", Hebrew, "windows-1255"},
+    {"ar", Arabic, "windows-1256"}, {"fa", Arabic, "windows-1256"}, {"ur", Arabic, "windows-1256"},
+    {"ug", Arabic, "windows-1256"}, {"sd", Arabic, "windows-1256"},
+    {"pa_PK", Arabic, "windows-1256"},
+    {"et", Latin, "windows-1257"}, {"lv", Latin, "windows-1257"}, {"lt", Latin, "windows-1257"},
+    {"vi", Latin, "windows-1258"},
+    {"th", Thai, "windows-874"},
 });
+// clang-format on
 
 constexpr std::array kSupportedPages = std::to_array<std::string_view>({
     "windows-1252",
@@ -50,11 +83,27 @@ std::span<const std::string_view> LocaleCodePages() {
 
 std::string_view CodePageForLocale(std::string_view locale) {
     // "language[_territory][.codeset][@modifier]"
-    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
-    const auto* found =
-        std::find_if(kLanguagePages.begin(), kLanguagePages.end(),
-                     [&](const LanguagePage& lp) { return lp.language == language; });
-    return found == kLanguagePages.end() ? kDefaultPage : found->page;
+    const std::size_t at = locale.find('@');
+    const std::string_view modifier = at == std::string_view::npos ? "" : locale.substr(at + 1);
+    const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
+    const std::string_view language = name.substr(0, name.find('_'));
+    const auto* scriptModifier = std::find_if(kScriptModifiers.begin(), kScriptModifiers.end(),
+                                              [&](const auto& m) { return m.first == modifier; });
+    const auto matches = [&](std::string_view key) {
+        return [=](const LanguagePage& lp) {
+            return lp.language == key && (scriptModifier == kScriptModifiers.end() ||
+                                          lp.script == scriptModifier->second);
+        };
+    };
+    // The territory's own row first, as for Punjabi in Pakistan, written in Arabic script.
+    for (const std::string_view key : {name, language}) {
+        const auto* found =
+            std::find_if(kLanguagePages.begin(), kLanguagePages.end(), matches(key));
+        if (found != kLanguagePages.end()) {
+            return found->page;
+        }
+    }
+    return kDefaultPage;
 }
 
 std::string_view UserLocaleName() {

@@ -12,8 +12,9 @@ namespace glyphora {
 std::span<const std::string_view> LocaleCodePages();
 
 // The code page for non-Unicode text that desktop systems choose for a locale name such as
-// "ru_RU.UTF-8": picked by its language, windows-1252 when the language has no
-// single-byte page of its own.
+// "ru_RU.UTF-8": picked by its language and script, which is the one that the modifier names
+// ("sr_RS@latin") or else the language's own (or, for a few, the territory's); windows-1252
+// when the language and script have no single-byte page of their own.
 std::string_view CodePageForLocale(std::string_view locale);
 
 // The locale name of the user's character settings: LC_ALL, else LC_CTYPE, else LANG.

@@ -81,24 +81,43 @@ struct LocalePage {
 
 class LocaleChoosesPage : public testing::TestWithParam<LocalePage> {};
 
-TEST_P(LocaleChoosesPage, ByLanguage) {
+TEST_P(LocaleChoosesPage, ByLanguageAndScript) {
     EXPECT_EQ(CodePageForLocale(GetParam().locale), GetParam().page) << GetParam().locale;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, LocaleChoosesPage,
-    testing::Values(LocalePage{"ru_RU.UTF-8", "windows-1251"}, LocalePage{"uk_UA", "windows-1251"},
-                    LocalePage{"sr_RS@latin", "windows-1251"}, LocalePage{"mn", "windows-1251"},
-                    LocalePage{"pl_PL.UTF-8", "windows-1250"}, LocalePage{"sq_AL", "windows-1250"},
-                    LocalePage{"el_GR.UTF-8", "windows-1253"}, LocalePage{"az_AZ", "windows-1254"},
-                    LocalePage{"yi_US", "windows-1255"}, LocalePage{"fa_IR", "windows-1256"},
-                    LocalePage{"lt_LT", "windows-1257"}, LocalePage{"vi_VN", "windows-1258"},
-                    LocalePage{"th_TH.UTF-8", "windows-874"},
-                    LocalePage{"ja_JP.UTF-8", "windows-1252"}, LocalePage{"zh_CN", "windows-1252"},
-                    LocalePage{"en_US.UTF-8", "windows-1252"}, LocalePage{"de_DE", "windows-1252"},
-                    LocalePage{"C", "windows-1252"}, LocalePage{"C.UTF-8", "windows-1252"},
-                    LocalePage{"POSIX", "windows-1252"}, LocalePage{"", "windows-1252"},
-                    LocalePage{"russian", "windows-1252"}));
+    testing::Values(
+        LocalePage{"ru_RU.UTF-8", "windows-1251"}, LocalePage{"uk_UA", "windows-1251"},
+        LocalePage{"mn", "windows-1251"}, LocalePage{"tg_TJ", "windows-1251"},
+        LocalePage{"tg_TJ.KOI8-T", "windows-1251"}, LocalePage{"ba_RU", "windows-1251"},
+        LocalePage{"sah_RU", "windows-1251"}, LocalePage{"pl_PL.UTF-8", "windows-1250"},
+        LocalePage{"sq_AL", "windows-1250"}, LocalePage{"tk_TM", "windows-1250"},
+        LocalePage{"el_GR.UTF-8", "windows-1253"}, LocalePage{"az_AZ", "windows-1254"},
+        LocalePage{"yi_US", "windows-1255"}, LocalePage{"fa_IR", "windows-1256"},
+        LocalePage{"ug_CN", "windows-1256"}, LocalePage{"lt_LT", "windows-1257"},
+        LocalePage{"vi_VN", "windows-1258"}, LocalePage{"th_TH.UTF-8", "windows-874"},
+        // Languages written in two scripts: the locale's own script, or the one that the
+        // modifier names.
+        LocalePage{"sr_RS", "windows-1251"}, LocalePage{"sr_ME.UTF-8", "windows-1251"},
+        LocalePage{"sr_RS@latin", "windows-1250"}, LocalePage{"sr_RS.UTF-8@latin", "windows-1250"},
+        LocalePage{"sr_RS@cyrillic", "windows-1251"}, LocalePage{"uz_UZ", "windows-1254"},
+        LocalePage{"uz_UZ.UTF-8", "windows-1254"}, LocalePage{"uz_UZ@cyrillic", "windows-1251"},
+        LocalePage{"bs_BA", "windows-1250"}, LocalePage{"bs_BA@cyrillic", "windows-1251"},
+        LocalePage{"az_AZ@cyrillic", "windows-1251"}, LocalePage{"sd_IN", "windows-1256"},
+        // Punjabi is written in Arabic script in Pakistan, in Gurmukhi in India.
+        LocalePage{"pa_PK", "windows-1256"}, LocalePage{"pa_IN", "windows-1252"},
+        // A script for which the language has no page of its own.
+        LocalePage{"be_BY@latin", "windows-1252"}, LocalePage{"tt_RU@iqtelif", "windows-1252"},
+        LocalePage{"sd_IN@devanagari", "windows-1252"},
+        // A modifier that names no script leaves the language's page.
+        LocalePage{"el_GR@euro", "windows-1253"},
+        LocalePage{"ca_ES.UTF-8@valencia", "windows-1252"},
+        LocalePage{"ja_JP.UTF-8", "windows-1252"}, LocalePage{"zh_CN", "windows-1252"},
+        LocalePage{"en_US.UTF-8", "windows-1252"}, LocalePage{"de_DE", "windows-1252"},
+        LocalePage{"C", "windows-1252"}, LocalePage{"C.UTF-8", "windows-1252"},
+        LocalePage{"POSIX", "windows-1252"}, LocalePage{"", "windows-1252"},
+        LocalePage{"russian", "windows-1252"}));
 
 // The one reader of the environment; the rest of the core takes the page as an argument.
 TEST(UserLocaleName, LcAllThenLcCtypeThenLang) {

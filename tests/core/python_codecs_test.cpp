@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <set>
@@ -107,10 +106,6 @@ std::map<std::string, PythonCodec> PythonCodecs(const std::set<std::string>& nam
     return codecs;
 }
 
-bool PythonAvailable() {
-    return CommandOutput("python3 -c ''").has_value();
-}
-
 TEST(PythonCodecs, AgreeWithEveryAcceptedPageButTheKnownRevisions) {
     const std::vector<std::string> accepted = AcceptedCodePages();
     // Each page's names: its own, the C library's others for the same table, and Python's.
@@ -203,13 +198,3 @@ TEST(PythonCodecs, AgreeWithEveryAcceptedPageButTheKnownRevisions) {
 
 }  // namespace
 }  // namespace glyphora
-
-int main(int argc, char** argv) {
-    if (!glyphora::PythonAvailable()) {
-        std::cout << "skipped: python3 not found\n";
-        const char* requireAll = std::getenv("GLYPHORA_REQUIRE_ALL_TESTS");
-        return requireAll != nullptr && std::string_view(requireAll) == "1" ? 1 : 77;
-    }
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
