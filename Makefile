@@ -15,9 +15,17 @@ FUZZ_SECONDS ?= 60
 BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
               --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+# `make test-sanitized` builds the program and the tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer; the first fault ends the test. The leaks of libraries outside
+# the project that LeakSanitizer would report are listed, each with its reason, in the file
+# of suppressions.
+SANITIZED_BUILD ?= build-sanitized
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+SANITIZER_ENV := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leak_suppressions.txt \
+                 UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all setup configure build run test bench fuzz install package screenshots translations \
-        clean
+.PHONY: all setup configure build run test test-sanitized bench fuzz install package screenshots \
+        translations clean
 
 all: build
 
@@ -32,7 +40,7 @@ CONFIGURE = cmake -S . --log-level=NOTICE $(CMAKE_FLAGS)
 # configured so before (its install script comes only from a configuration that got through);
 # after that the build runs CMake again itself when it must.
 configured = [ -f $(1)/cmake_install.cmake ] && grep -qsx 'BUILD_TESTING:BOOL=$(2)' $(1)/CMakeCache.txt
-configure_once = $(configured) || $(CONFIGURE) -B $(1) -DBUILD_TESTING=$(2)
+configure_once = $(configured) || $(CONFIGURE) -B $(1) -DBUILD_TESTING=$(2) $(3)
 
 setup:
 	@scripts/ensure-packages $(TEST_SETS)
@@ -54,6 +62,13 @@ run:
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The packaging tests stay out: they check the package, which comes from the plain build.
+test-sanitized: setup
+	@$(call configure_once,$(SANITIZED_BUILD),ON,-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+		-DGLYPHORA_HARDENING=OFF)
+	@cmake --build $(SANITIZED_BUILD) -j $(JOBS)
+	@cd $(SANITIZED_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE packaging
 
 bench:
 	@scripts/ensure-packages build test

@@ -3,20 +3,31 @@
 
 #include "app/command_line.h"
 
+#include <QCoreApplication>
+
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
 
+#include "cli/listed.h"
+#include "translations/translations.h"
+
 namespace glyphora {
 namespace {
 
-QCommandLineOption ParserOption(const Option& option) {
+// The texts that only --help shows, in the user's language when `worded`; left as they are
+// otherwise, so that parsing loads no catalogue.
+QString HelpWords(const char* context, const char* text, bool worded) {
+    return worded ? Translate(context, text) : QString::fromUtf8(text);
+}
+
+QCommandLineOption ParserOption(const Option& option, bool worded) {
     QStringList names;
     if (option.shortName != nullptr) {
         names.push_back(QString::fromUtf8(option.shortName));
     }
     names.push_back(QString::fromUtf8(option.longName));
-    const QString description = QString::fromUtf8(option.description);
+    const QString description = HelpWords("Options", option.description, worded);
     return option.valueName == nullptr
                ? QCommandLineOption(names, description)
                : QCommandLineOption(names, description, QString::fromUtf8(option.valueName));
@@ -26,27 +37,25 @@ QString LongName(const char* name) {
     return QStringLiteral("--") + QString::fromUtf8(name);
 }
 
-// "--a, --b and --c"
-QString Listed(const QStringList& names) {
-    if (names.size() < 2) {
-        return names.join(QString());
-    }
-    return names.sliced(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           names.back();
-}
-
 }  // namespace
 
-CommandLine::CommandLine() {
-    parser_.setApplicationDescription(QStringLiteral(
-        "Converts between characters and their single-byte codes (0 to 255). With no "
-        "option, opens the window."));
+CommandLine::CommandLine(bool worded) {
+    parser_.setApplicationDescription(
+        HelpWords("CommandLine",
+                  QT_TRANSLATE_NOOP("CommandLine",
+                                    "Converts between characters and their single-byte codes "
+                                    "(0 to 255). With no option, opens the window."),
+                  worded));
     for (const Option& option : Options()) {
-        options_.push_back(ParserOption(option));
+        options_.push_back(ParserOption(option, worded));
     }
     parser_.addOptions(QList<QCommandLineOption>(options_.begin(), options_.end()));
     parser_.addPositionalArgument(QStringLiteral("TEXT|CODES"),
-                                  QStringLiteral("What --encode or --decode converts."),
+                                  HelpWords("CommandLine",
+                                            QT_TRANSLATE_NOOP("CommandLine",
+                                                              "What --encode or --decode "
+                                                              "converts."),
+                                            worded),
                                   QStringLiteral("[TEXT...|CODES...]"));
 }
 
@@ -74,7 +83,7 @@ std::optional<const Option*> CommandLine::ChosenOption() {
         }
     }
     if (set > 1) {
-        error_ = QStringLiteral("%1 exclude each other.").arg(Listed(exclusive));
+        error_ = Translate("CommandLine", "%1 exclude each other.").arg(cli::Listed(exclusive));
         return std::nullopt;
     }
     return chosen;
@@ -86,7 +95,7 @@ bool CommandLine::TakeValue(const Option& option, Request& request) {
         bool number = false;
         const uint code = value.toUInt(&number);
         if (!number || code > 255 || value.startsWith(u'+')) {
-            error_ = QStringLiteral("%1 takes a code from 0 to 255, not '%2'.")
+            error_ = Translate("CommandLine", "%1 takes a code from 0 to 255, not '%2'.")
                          .arg(LongName(option.longName), value);
             return false;
         }
@@ -119,14 +128,14 @@ std::optional<Request> CommandLine::Parse(const QStringList& arguments) {
         if (modifier->goesWith != nullptr &&
             (*chosen == nullptr ||
              std::string_view((*chosen)->longName) != std::string_view(modifier->goesWith))) {
-            error_ = QStringLiteral("%1 goes with %2.")
+            error_ = Translate("CommandLine", "%1 goes with %2.")
                          .arg(LongName(options[i].longName), LongName(modifier->goesWith));
             return std::nullopt;
         }
     }
     request.values = parser_.positionalArguments();
     if (!request.values.isEmpty() && !request.mode->takesTexts) {
-        error_ = QStringLiteral("Unexpected argument '%1'.").arg(request.values.front());
+        error_ = Translate("CommandLine", "Unexpected argument '%1'.").arg(request.values.front());
         return std::nullopt;
     }
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -150,11 +159,15 @@ std::optional<Request> CommandLine::Parse(const QStringList& arguments) {
     return request;
 }
 
-QString CommandLine::HelpText() const {
+QString CommandLine::HelpText() {
+    // The toolkit's own words ("Usage:", "Options:") in the same language.
+    InstallTranslations();
+    const CommandLine worded(true);
+    QString text = worded.parser_.helpText();
     // The toolkit names the program by the path it was started with.
-    QString text = parser_.helpText();
-    const qsizetype usageEnd = text.indexOf(u' ', text.indexOf(u' ') + 1);
-    return QStringLiteral("Usage: glyphora") + text.mid(usageEnd);
+    const QString path = QCoreApplication::arguments().constFirst();
+    const qsizetype at = text.indexOf(path);
+    return at < 0 ? text : text.replace(at, path.size(), QStringLiteral("glyphora"));
 }
 
 }  // namespace glyphora

@@ -18,17 +18,20 @@ namespace glyphora {
 // the options.
 class CommandLine {
   public:
-    CommandLine();
+    CommandLine() : CommandLine(false) {}
 
     // The request of `arguments` (the program's name first), or nothing after a usage
     // error, which Error() then tells.
     std::optional<Request> Parse(const QStringList& arguments);
     QString Error() const { return error_; }
 
-    // The text of --help.
-    QString HelpText() const;
+    // The text of --help, in the user's language.
+    static QString HelpText();
 
   private:
+    // With the texts of --help in the user's language when `worded`.
+    explicit CommandLine(bool worded);
+
     // The option of the mode that the parsed line chooses, null for the window; nothing when
     // it chooses more than one.
     std::optional<const Option*> ChosenOption();

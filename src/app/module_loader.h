@@ -3,11 +3,22 @@
 
 #pragma once
 
+#include <QString>
+
 namespace glyphora {
 
+struct ModuleEntry {
+    // The entry, or null when the module did not load.
+    void* entry = nullptr;
+    // The module's file, and why it did not load.
+    QString file;
+    QString why;
+};
+
 // The entry `entry` of the program's module `module`, loaded from its fixed place relative
-// to the program (the program's private folder under lib); or nothing, after saying on
-// standard error why the module did not load. A loaded module stays until the program ends.
-void* ModuleEntry(const char* module, const char* entry);
+// to the program (the program's private folder under lib). A loaded module stays until the
+// program ends, so that the toolkit's clean-up at exit still finds its code. Says nothing:
+// the caller words the failure, with the application object it needs for that.
+ModuleEntry LoadModule(const char* module, const char* entry);
 
 }  // namespace glyphora

@@ -46,8 +46,8 @@ int RunSearch(const ModeCall& call) {
     return ServeSearch(*call.page, UserDecimalSeparator());
 }
 
-int RunHelp(const ModeCall& call) {
-    return WriteOut(call.commandLine.HelpText().toStdString());
+int RunHelp(const ModeCall&) {
+    return WriteOut(CommandLine::HelpText().toStdString());
 }
 
 int RunVersion(const ModeCall&) {
@@ -79,42 +79,58 @@ constexpr Mode kWindow{.needsPage = true, .window = true, .run = RunWindow};
 // Every option of the command line; a new mode or option is a new row, which the parser,
 // --help and the dispatch take from here.
 constexpr std::array kOptions = {
-    Option{"h", "help", "Show this help and exit.", nullptr, Value::None,
-           Mode{.alone = true, .run = RunHelp}},
-    Option{"v", "version", "Show the version and exit.", nullptr, Value::None,
-           Mode{.alone = true, .run = RunVersion}},
+    Option{"h", "help", QT_TRANSLATE_NOOP("Options", "Show this help and exit."), nullptr,
+           Value::None, Mode{.alone = true, .run = RunHelp}},
+    Option{"v", "version", QT_TRANSLATE_NOOP("Options", "Show the version and exit."), nullptr,
+           Value::None, Mode{.alone = true, .run = RunVersion}},
     Option{"p", "code-page",
-           "Use code page NAME instead of the locale's, in the window too. Any of the C "
-           "library's names for it, in any case.",
+           QT_TRANSLATE_NOOP(
+               "Options",
+               "Use code page NAME instead of the locale's, in the window too. Any of the C "
+               "library's names for it, in any case."),
            "NAME", Value::Any, Modifier{.field = &Request::codePage}},
     Option{nullptr, "list-code-pages",
-           "List the code pages that --code-page accepts, one a line; the locale's is marked.",
+           QT_TRANSLATE_NOOP(
+               "Options",
+               "List the code pages that --code-page accepts, one a line; the locale's is marked."),
            nullptr, Value::None, Mode{.run = RunListCodePages}},
     Option{"e", "encode",
-           "Write the codes of each TEXT on a line of its own, as a Chr list such as "
-           "\"Chr(72) & Chr(105)\". With no TEXT, those of the whole of standard input, line "
-           "breaks included, then one line break.",
+           QT_TRANSLATE_NOOP(
+               "Options",
+               "Write the codes of each TEXT on a line of its own, as a Chr list such as "
+               "\"Chr(72) & Chr(105)\". With no TEXT, those of the whole of standard input, line "
+               "breaks included, then one line break."),
            nullptr, Value::None, Mode{.takesTexts = true, .needsPage = true, .run = RunEncode}},
-    Option{nullptr, "plain", "With --encode, write plain numbers such as \"72 105\".", nullptr,
-           Value::None, Modifier{.goesWith = "encode", .field = &Request::plain}},
+    Option{nullptr, "plain",
+           QT_TRANSLATE_NOOP("Options", "With --encode, write plain numbers such as \"72 105\"."),
+           nullptr, Value::None, Modifier{.goesWith = "encode", .field = &Request::plain}},
     Option{"d", "decode",
-           "Write the characters of each CODES text, each followed by a line break. CODES is a "
-           "single number (\"65\", \"-2.5\"), a Chr list or numbers separated by blanks. With "
-           "no CODES, those of standard input without its last line break, and nothing added.",
+           QT_TRANSLATE_NOOP(
+               "Options",
+               "Write the characters of each CODES text, each followed by a line break. CODES is a "
+               "single number (\"65\", \"-2.5\"), a Chr list or numbers separated by blanks. With "
+               "no CODES, those of standard input without its last line break, and nothing added."),
            nullptr, Value::None, Mode{.takesTexts = true, .needsPage = true, .run = RunDecode}},
-    Option{"t", "table",
-           "Write the 256 codes, one a line, tab-separated: code, hex code, symbol (mnemonic of "
-           "a control code), code point, name.",
-           nullptr, Value::None, Mode{.needsPage = true, .run = RunTable}},
-    Option{nullptr, "describe", "Write the description of code CODE (0 to 255).", "CODE",
+    Option{
+        "t", "table",
+        QT_TRANSLATE_NOOP(
+            "Options",
+            "Write the 256 codes, one a line, tab-separated: code, hex code, symbol (mnemonic of "
+            "a control code), code point, name."),
+        nullptr, Value::None, Mode{.needsPage = true, .run = RunTable}},
+    Option{nullptr, "describe",
+           QT_TRANSLATE_NOOP("Options", "Write the description of code CODE (0 to 255)."), "CODE",
            Value::OneCode, Mode{.needsPage = true, .run = RunDescribe}},
     Option{nullptr, "show",
-           "Open the window with TEXT in the symbol box and its codes in the code box, as if "
-           "TEXT had been typed and Enter pressed.",
+           QT_TRANSLATE_NOOP("Options",
+                             "Open the window with TEXT in the symbol box and its codes in the "
+                             "code box, as if TEXT had been typed and Enter pressed."),
            "TEXT", Value::Any, Mode{.needsPage = true, .window = true, .run = RunShow}},
     Option{nullptr, "search-provider",
-           "Answer the desktop's search (GNOME Shell's overview, KRunner) on the session bus "
-           "until idle for a while. The bus starts it when a search first asks.",
+           QT_TRANSLATE_NOOP("Options",
+                             "Answer the desktop's search (GNOME Shell's overview, KRunner) on "
+                             "the session bus until idle for a while. The bus starts it when a "
+                             "search first asks."),
            nullptr, Value::None, Mode{.needsPage = true, .run = RunSearch}},
 };
 

@@ -9,9 +9,10 @@
 #include <variant>
 
 #include "cli/commands.h"
+#include "cli/page_refusal.h"
 #include "cli/streams.h"
-#include "codepage/code_page_catalog.h"
 #include "codepage/locale_code_page.h"
+#include "translations/translations.h"
 
 namespace glyphora {
 namespace {
@@ -29,13 +30,11 @@ char16_t UserDecimalSeparator() {
     return point.isEmpty() ? u'.' : point.front().unicode();
 }
 
-std::optional<CodePage> ChosenCodePage(const Request& request, int& status) {
+ChosenPage ChooseCodePage(const Request& request) {
     if (request.codePage) {
         OpenedPage opened = OpenCodePage(request.codePage->toStdString());
         if (auto* refusal = std::get_if<PageRefusal>(&opened)) {
-            cli::Say(RefusalMessage(*refusal));
-            status = cli::kUsage;
-            return std::nullopt;
+            return std::move(*refusal);
         }
         return std::get<CodePage>(std::move(opened));
     }
@@ -45,9 +44,17 @@ std::optional<CodePage> ChosenCodePage(const Request& request, int& status) {
             return std::move(*page);
         }
     }
-    cli::Say("the C library converts no single-byte code page");
-    status = EXIT_FAILURE;
-    return std::nullopt;
+    return NoSingleBytePage{};
+}
+
+int SayWhyNoPage(const ChosenPage& chosen) {
+    if (const auto* refusal = std::get_if<PageRefusal>(&chosen)) {
+        cli::Say(cli::RefusalMessage(*refusal));
+        return cli::kUsage;
+    }
+    cli::Say(
+        Translate("CodePages", "the C library converts no single-byte code page").toStdString());
+    return EXIT_FAILURE;
 }
 
 }  // namespace glyphora

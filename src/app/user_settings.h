@@ -3,11 +3,12 @@
 
 #pragma once
 
-#include <optional>
 #include <string_view>
+#include <variant>
 
 #include "app/options.h"
 #include "codepage/code_page.h"
+#include "codepage/code_page_catalog.h"
 
 namespace glyphora {
 
@@ -17,8 +18,14 @@ std::string_view LocalePageName();
 // The decimal separator of the user's number settings.
 char16_t UserDecimalSeparator();
 
-// The page asked for, else the locale's, else the fallback; or nothing, after saying why on
-// standard error and setting `status`.
-std::optional<CodePage> ChosenCodePage(const Request& request, int& status);
+// The C library converts no single-byte page at all, not even the fallback.
+struct NoSingleBytePage {};
+using ChosenPage = std::variant<CodePage, PageRefusal, NoSingleBytePage>;
+
+// The page asked for, else the locale's, else the fallback; or why there is none.
+ChosenPage ChooseCodePage(const Request& request);
+
+// Says on standard error why `chosen` holds no page, and gives the exit status.
+int SayWhyNoPage(const ChosenPage& chosen);
 
 }  // namespace glyphora

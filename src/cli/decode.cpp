@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <unistd.h>
+#include <QString>
 
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "cli/streams.h"
 #include "codepage/utf8.h"
 #include "convert/decode_codes.h"
+#include "translations/translations.h"
 
 namespace glyphora::cli {
 namespace {
@@ -17,11 +19,13 @@ namespace {
 // A word on standard error when a single number was out of range and read as another.
 void SayCorrected(TextView codes, const std::optional<Text>& corrected) {
     if (corrected) {
-        std::string said;
-        AppendAsUtf8(TrimBlanks(codes), said);
-        said += " is out of range, read as ";
-        AppendAsUtf8(*corrected, said);
-        Say(said);
+        std::string asked;
+        AppendAsUtf8(TrimBlanks(codes), asked);
+        std::string read;
+        AppendAsUtf8(*corrected, read);
+        Say(Translate("Messages", "%1 is out of range, read as %2")
+                .arg(QString::fromStdString(asked), QString::fromStdString(read))
+                .toStdString());
     }
 }
 

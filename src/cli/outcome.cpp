@@ -3,14 +3,32 @@
 
 #include "cli/outcome.h"
 
+#include <QString>
+
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
 
 #include "cli/commands.h"
 #include "cli/streams.h"
+#include "translations/translations.h"
 
 namespace glyphora::cli {
+
+namespace {
+
+void Say(const char* text, const QString& argument) {
+    cli::Say(Translate("Messages", text).arg(argument).toStdString());
+}
+
+// A number that takes the same plural form as `count` in every language: the forms depend
+// on the last digits, and the translation functions take an int.
+int PluralOf(std::size_t count) {
+    return count <= INT_MAX ? static_cast<int>(count) : 1000000 + static_cast<int>(count % 100);
+}
+
+}  // namespace
 
 void Outcome::ReadFailed() {
     readError_ = errno;
@@ -23,21 +41,25 @@ int Outcome::Finish(Output& out) const {
     }
     int status = kDone;
     if (out.Error() != 0) {
-        Say(std::string("cannot write the output: ") + std::strerror(out.Error()));
+        Say(QT_TRANSLATE_NOOP("Messages", "cannot write the output: %1"),
+            QString::fromLocal8Bit(std::strerror(out.Error())));
         status = kBadInput;
     }
     if (readError_ != 0) {
-        Say(std::string("cannot read standard input: ") + std::strerror(readError_));
+        Say(QT_TRANSLATE_NOOP("Messages", "cannot read standard input: %1"),
+            QString::fromLocal8Bit(std::strerror(readError_)));
         status = kBadInput;
     }
     if (invalidAt_) {
-        Say("invalid UTF-8 at byte " + std::to_string(*invalidAt_));
+        Say(QT_TRANSLATE_NOOP("Messages", "invalid UTF-8 at byte %1"),
+            QString::number(*invalidAt_));
         status = kBadInput;
     }
     if (withoutCode_ != 0) {
-        const bool one = withoutCode_ == 1;
-        Say(std::to_string(withoutCode_) + (one ? " character has" : " characters have") +
-            " no code in " + page_->Name() + " and " + (one ? "was" : "were") + " written as 63");
+        cli::Say(Translate("Messages", "%1 character(s) have no code in %2 and were written as 63",
+                           nullptr, PluralOf(withoutCode_))
+                     .arg(QString::number(withoutCode_), QString::fromStdString(page_->Name()))
+                     .toStdString());
         status = kBadInput;
     }
     return status;

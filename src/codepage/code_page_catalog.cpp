@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <span>
 
 #include "codepage/byte_table.h"
 #include "codepage/locale_code_page.h"
-#include "codepage/utf8.h"
 
 namespace glyphora {
 namespace {
@@ -189,24 +187,6 @@ std::optional<PageRefusal::LacksLetters> MissingLetters(std::string_view canonic
     return PageRefusal::LacksLetters{entry->language, std::move(missing)};
 }
 
-// "Ð, ð, Ý and ý"
-std::string ListOfLetters(std::u16string_view letters) {
-    std::string list;
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        if (i > 0) {
-            list += i + 1 == letters.size() ? " and " : ", ";
-        }
-        AppendAsUtf8(letters.substr(i, 1), list);
-    }
-    return list;
-}
-
-std::string Hex(unsigned value, int digits) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%0*X", digits, value);
-    return text;
-}
-
 }  // namespace
 
 OpenedPage OpenCodePage(std::string_view name) {
@@ -238,27 +218,6 @@ std::vector<std::string> AcceptedCodePages() {
         }
     }
     return accepted;
-}
-
-std::string RefusalMessage(const PageRefusal& refusal) {
-    const std::string& name = refusal.name;
-    if (std::holds_alternative<PageRefusal::Unknown>(refusal.reason)) {
-        return "unknown code page \"" + name + "\"; --list-code-pages shows the accepted ones";
-    }
-    if (const auto* lack = std::get_if<PageRefusal::LacksLetters>(&refusal.reason)) {
-        return name + " is not usable here: this system's table for it lacks the " +
-               std::string(lack->language) + " letters " + ListOfLetters(lack->missing);
-    }
-    const PageFault& fault = std::get<PageFault>(refusal.reason);
-    const std::string byte = "byte 0x" + Hex(fault.byte, 2);
-    if (fault.reason == PageFault::Reason::MultiByte) {
-        return name + " is not a single-byte code page: " + byte + " is not a character on its own";
-    }
-    const std::string meaning = fault.meaning.kind == ByteMeaning::Kind::Character
-                                    ? "U+" + Hex(static_cast<unsigned>(fault.meaning.ch), 4)
-                                    : std::string("undefined");
-    return name + " is not ASCII below 128: " + byte + " is " + meaning + ", not U+" +
-           Hex(fault.byte, 4);
 }
 
 }  // namespace glyphora

@@ -40,8 +40,4 @@ OpenedPage OpenCodePage(std::string_view name);
 // order of the catalogue: the pages that locales choose first.
 std::vector<std::string> AcceptedCodePages();
 
-// One line saying which page was refused and why, such as
-// "UTF-8 is not a single-byte code page: byte 0xC2 is not a character on its own".
-std::string RefusalMessage(const PageRefusal& refusal);
-
 }  // namespace glyphora

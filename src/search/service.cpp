@@ -10,6 +10,7 @@
 #include "search/answer.h"
 #include "search/query.h"
 #include "search/window_launch.h"
+#include "translations/translations.h"
 
 namespace glyphora::search {
 namespace {
@@ -30,8 +31,8 @@ Text ToText(const QString& text) {
 // «2 characters», in the user's language.
 QString Characters(std::size_t count) {
     const int n = static_cast<int>(count);
-    return QCoreApplication::translate("SearchResults", "%n characters",
-                                       "the subtitle of the codes of several characters", n);
+    return Translate("SearchResults", "%n characters",
+                     "the subtitle of the codes of several characters", n);
 }
 
 }  // namespace

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>Messages</name>
+    <message numerus="yes">
+        <source>%1 character(s) have no code in %2 and were written as 63</source>
+        <translation>
+            <numerusform>%1 character has no code in %2 and was written as 63</numerusform>
+            <numerusform>%1 characters have no code in %2 and were written as 63</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SearchResults</name>
     <message numerus="yes">
         <source>%n characters</source>

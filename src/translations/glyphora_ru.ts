@@ -65,6 +65,74 @@
     </message>
 </context>
 <context>
+    <name>CodePages</name>
+    <message>
+        <source>the C library converts no single-byte code page</source>
+        <translation>библиотека C не поддерживает ни одной однобайтовой кодовой страницы</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <comment>as in: the Icelandic letters</comment>
+        <translation>исландских</translation>
+    </message>
+    <message>
+        <source>unknown code page &quot;%1&quot;; --list-code-pages shows the accepted ones</source>
+        <translation>неизвестная кодовая страница «%1»; допустимые выводит --list-code-pages</translation>
+    </message>
+    <message>
+        <source>%1 is not usable here: this system&apos;s table for it lacks the %2 letters %3</source>
+        <translation>%1 здесь не годится: в её таблице в этой системе нет %2 букв %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a single-byte code page: byte 0x%2 is not a character on its own</source>
+        <translation>%1 — не однобайтовая кодовая страница: байт 0x%2 не является отдельным символом</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <comment>what a byte is</comment>
+        <translation>неопределённый символ</translation>
+    </message>
+    <message>
+        <source>%1 is not ASCII below 128: byte 0x%2 is %3, not U+%4</source>
+        <translation>%1 не совпадает с ASCII в кодах до 128: байт 0x%2 означает %3, а не U+%4</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts between characters and their single-byte codes (0 to 255). With no option, opens the window.</source>
+        <translation>Преобразует символы в их однобайтовые коды (от 0 до 255) и обратно. Без параметров открывает окно.</translation>
+    </message>
+    <message>
+        <source>What --encode or --decode converts.</source>
+        <translation>Текст для --encode или коды для --decode.</translation>
+    </message>
+    <message>
+        <source>%1 exclude each other.</source>
+        <translation>%1 несовместимы друг с другом.</translation>
+    </message>
+    <message>
+        <source>%1 takes a code from 0 to 255, not &apos;%2&apos;.</source>
+        <translation>%1 принимает код от 0 до 255, а не «%2».</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <translation>%1 используется только вместе с %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Лишний аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>invalid UTF-8 at byte %1 of argument %2</source>
+        <translation>недопустимая последовательность UTF-8 в байте %1 аргумента %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;glyphora --help&apos; for more information.</source>
+        <translation>Подробности — по команде «glyphora --help».</translation>
+    </message>
+</context>
+<context>
     <name>ListActions</name>
     <message>
         <source>Copy character</source>
@@ -84,10 +152,107 @@
     </message>
 </context>
 <context>
+    <name>Lists</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list: &quot;a, b and c&quot;</comment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 is out of range, read as %2</source>
+        <translation>%1 вне допустимого диапазона, прочитано как %2</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>не удалось записать результат: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>не удалось прочитать стандартный ввод: %1</translation>
+    </message>
+    <message>
+        <source>invalid UTF-8 at byte %1</source>
+        <translation>недопустимая последовательность UTF-8 в байте %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 character(s) have no code in %2 and were written as 63</source>
+        <translation>
+            <numerusform>%1 символ не имеет кода в %2 и записан как 63</numerusform>
+            <numerusform>%1 символа не имеют кода в %2 и записаны как 63</numerusform>
+            <numerusform>%1 символов не имеют кода в %2 и записаны как 63</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>Use code page NAME instead of the locale&apos;s, in the window too. Any of the C library&apos;s names for it, in any case.</source>
+        <translation>Использовать кодовую страницу NAME вместо страницы локали, в том числе в окне. Подходит любое из её имён в библиотеке C, в любом регистре.</translation>
+    </message>
+    <message>
+        <source>List the code pages that --code-page accepts, one a line; the locale&apos;s is marked.</source>
+        <translation>Вывести кодовые страницы, которые принимает --code-page, по одной на строку; страница локали отмечена.</translation>
+    </message>
+    <message>
+        <source>Write the codes of each TEXT on a line of its own, as a Chr list such as &quot;Chr(72) &amp; Chr(105)&quot;. With no TEXT, those of the whole of standard input, line breaks included, then one line break.</source>
+        <translation>Вывести коды каждого TEXT на отдельной строке цепочкой Chr, например «Chr(72) &amp; Chr(105)». Без TEXT — коды всего стандартного ввода вместе с переводами строк, а после них один перевод строки.</translation>
+    </message>
+    <message>
+        <source>With --encode, write plain numbers such as &quot;72 105&quot;.</source>
+        <translation>Вместе с --encode выводить просто числа, например «72 105».</translation>
+    </message>
+    <message>
+        <source>Write the characters of each CODES text, each followed by a line break. CODES is a single number (&quot;65&quot;, &quot;-2.5&quot;), a Chr list or numbers separated by blanks. With no CODES, those of standard input without its last line break, and nothing added.</source>
+        <translation>Вывести символы каждого текста CODES, после каждого — перевод строки. CODES — одно число («65», «-2.5»), цепочка Chr или числа через пробел. Без CODES — символы стандартного ввода без его последнего перевода строки, ничего не добавляя.</translation>
+    </message>
+    <message>
+        <source>Write the 256 codes, one a line, tab-separated: code, hex code, symbol (mnemonic of a control code), code point, name.</source>
+        <translation>Вывести все 256 кодов, по одному на строку, через табуляцию: код, шестнадцатеричный код, символ (мнемоника управляющего кода), кодовая позиция Unicode, название.</translation>
+    </message>
+    <message>
+        <source>Write the description of code CODE (0 to 255).</source>
+        <translation>Вывести описание кода CODE (от 0 до 255).</translation>
+    </message>
+    <message>
+        <source>Open the window with TEXT in the symbol box and its codes in the code box, as if TEXT had been typed and Enter pressed.</source>
+        <translation>Открыть окно с TEXT в поле символов и его кодами в поле кодов, как если бы TEXT был набран и нажата клавиша Enter.</translation>
+    </message>
+    <message>
+        <source>Answer the desktop&apos;s search (GNOME Shell&apos;s overview, KRunner) on the session bus until idle for a while. The bus starts it when a search first asks.</source>
+        <translation>Отвечать на поиск рабочего стола (обзор GNOME Shell, KRunner) по сеансовой шине, пока запросы не прекратятся на некоторое время. Шина запускает эту службу сама при первом запросе поиска.</translation>
+    </message>
+</context>
+<context>
     <name>RowToolTip</name>
     <message>
         <source>Code %1 · 0x%2 · 0o%3 · U+%4</source>
         <translation>Код %1 · 0x%2 · 0o%3 · U+%4</translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>cannot load the search service from %1: %2</source>
+        <translation>не удаётся загрузить службу поиска из %1: %2</translation>
+    </message>
+    <message>
+        <source>it has no entry</source>
+        <translation>в нём нет точки входа</translation>
     </message>
 </context>
 <context>
@@ -111,6 +276,21 @@
     <message>
         <source>Code page: %1</source>
         <translation>Кодовая страница: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>it has no entry</source>
+        <translation>в нём нет точки входа</translation>
+    </message>
+    <message>
+        <source>cannot load the window from %1: %2</source>
+        <translation>не удалось загрузить окно из %1: %2</translation>
+    </message>
+    <message>
+        <source>no display available (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>нет доступного дисплея (не заданы DISPLAY и WAYLAND_DISPLAY)</translation>
     </message>
 </context>
 </TS>

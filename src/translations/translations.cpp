@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace glyphora {
@@ -12,28 +13,47 @@ namespace {
 
 const QString kFolder = QStringLiteral(":/translations");
 
+// The application that the catalogues were installed for.
+QPointer<QCoreApplication> installedFor;
+
+// The catalogue `name` for the first of `locale`'s languages that has one, installed; null
+// when none has.
+QTranslator* Install(const QLocale& locale, const QString& name) {
+    auto* catalogue = new QTranslator(QCoreApplication::instance());
+    if (!catalogue->load(locale, name, QStringLiteral("_"), kFolder)) {
+        delete catalogue;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(catalogue);
+    return catalogue;
+}
+
 }  // namespace
 
 void InstallTranslations() {
     QCoreApplication* app = QCoreApplication::instance();
-    // English has a catalogue of its own, for its plural forms; so a user who puts English
-    // before Russian reads English, not the first catalogue found further down the list.
-    auto* program = new QTranslator(app);
-    if (!program->load(QLocale::system(), QStringLiteral("glyphora"), QStringLiteral("_"),
-                       kFolder)) {
-        delete program;
+    if (installedFor == app) {
         return;
     }
-    QCoreApplication::installTranslator(program);
-    // The toolkit's own texts (a line edit's context menu, the parser's errors) in the same
-    // language as the program's, where Qt has them.
-    auto* toolkit = new QTranslator(app);
-    if (toolkit->load(QLocale(program->language()), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      kFolder)) {
-        QCoreApplication::installTranslator(toolkit);
-    } else {
-        delete toolkit;
+    installedFor = app;
+    // English has a catalogue too, of its plural forms: it serves where no language of the
+    // user's has one, and a user who puts English before Russian reads English.
+    const QString name = QStringLiteral("glyphora");
+    QTranslator* program = Install(QLocale::system(), name);
+    if (program == nullptr) {
+        program = Install(QLocale(QLocale::English), name);
     }
+    // The toolkit's own texts (a line edit's context menu, the parser's errors) in the
+    // program's language, where Qt has them.
+    const QLocale language(program != nullptr ? program->language() : QString());
+    if (program != nullptr && language.language() != QLocale::English) {
+        Install(language, QStringLiteral("qtbase"));
+    }
+}
+
+QString Translate(const char* context, const char* text, const char* disambiguation, int n) {
+    InstallTranslations();
+    return QCoreApplication::translate(context, text, disambiguation, n);
 }
 
 }  // namespace glyphora

@@ -28,8 +28,13 @@ int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator
     // Without a display the toolkit would abort with a core dump.
     if (!DisplayAvailable(Environment("QT_QPA_PLATFORM"), Environment("DISPLAY"),
                           Environment("WAYLAND_DISPLAY"))) {
-        std::fputs("glyphora: no display available (DISPLAY and WAYLAND_DISPLAY are not set)\n",
-                   stderr);
+        // Worded on the core application, as the window's cannot start.
+        const QCoreApplication core(argc, argv);
+        const QString said =
+            QStringLiteral("glyphora: ") +
+            Translate("Window", "no display available (DISPLAY and WAYLAND_DISPLAY are not set)") +
+            u'\n';
+        std::fputs(said.toUtf8().constData(), stderr);
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "codepage/byte_table.h"
 #include "codepage/code_page_catalog.h"
 #include "codepage/locale_code_page.h"
+#include "codepage/utf8.h"
 #include "test_support.h"
 
 namespace glyphora {
@@ -18,10 +20,33 @@ const std::vector<std::string>& Accepted() {
     return accepted;
 }
 
+// Why a page was refused, in short: "unknown", "multi-byte at 0xC2", "byte 0x04 is U+009C",
+// "lacks Icelandic ÐðÝý".
+std::string Reason(const PageRefusal& refusal) {
+    char byte[64];
+    if (const auto* fault = std::get_if<PageFault>(&refusal.reason)) {
+        if (fault->reason == PageFault::Reason::MultiByte) {
+            std::snprintf(byte, sizeof byte, "multi-byte at 0x%02X", fault->byte);
+        } else if (fault->meaning.kind == ByteMeaning::Kind::Character) {
+            std::snprintf(byte, sizeof byte, "byte 0x%02X is U+%04X", fault->byte,
+                          static_cast<unsigned>(fault->meaning.ch));
+        } else {
+            std::snprintf(byte, sizeof byte, "byte 0x%02X is undefined", fault->byte);
+        }
+        return byte;
+    }
+    if (const auto* lack = std::get_if<PageRefusal::LacksLetters>(&refusal.reason)) {
+        std::string letters;
+        AppendAsUtf8(lack->missing, letters);
+        return "lacks " + std::string(lack->language) + " " + letters;
+    }
+    return "unknown";
+}
+
 std::string NameOf(const OpenedPage& opened) {
     return std::holds_alternative<CodePage>(opened)
                ? std::get<CodePage>(opened).Name()
-               : "refused: " + RefusalMessage(std::get<PageRefusal>(opened));
+               : "refused: " + Reason(std::get<PageRefusal>(opened));
 }
 
 TEST(AcceptedCodePages, HoldTheLocalePagesAndTheCommonOthers) {
@@ -71,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Refused {
     const char* name;
-    const char* message;
+    const char* reason;
 };
 
 class Refusals : public testing::TestWithParam<Refused> {};
@@ -79,38 +104,22 @@ class Refusals : public testing::TestWithParam<Refused> {};
 TEST_P(Refusals, SayWhichPageAndWhy) {
     const OpenedPage opened = OpenCodePage(GetParam().name);
     ASSERT_TRUE(std::holds_alternative<PageRefusal>(opened)) << GetParam().name;
-    EXPECT_EQ(RefusalMessage(std::get<PageRefusal>(opened)), GetParam().message);
+    const auto& refusal = std::get<PageRefusal>(opened);
+    EXPECT_EQ(refusal.name, GetParam().name);
+    EXPECT_EQ(Reason(refusal), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, Refusals,
     testing::Values(
-        Refused{"no-such-page",
-                "unknown code page \"no-such-page\"; --list-code-pages shows the accepted ones"},
+        Refused{"no-such-page", "unknown"},
         // An empty name would otherwise be the locale's character set.
-        Refused{"", "unknown code page \"\"; --list-code-pages shows the accepted ones"},
-        Refused{"UTF-8",
-                "UTF-8 is not a single-byte code page: byte 0xC2 is not a character "
-                "on its own"},
-        Refused{"cp932",
-                "cp932 is not a single-byte code page: byte 0x81 is not a character "
-                "on its own"},
-        Refused{"GB18030",
-                "GB18030 is not a single-byte code page: byte 0x81 is not a "
-                "character on its own"},
-        Refused{"UTF-16",
-                "UTF-16 is not a single-byte code page: byte 0x00 is not a "
-                "character on its own"},
-        Refused{"IBM037", "IBM037 is not ASCII below 128: byte 0x04 is U+009C, not U+0004"},
-        Refused{"VISCII", "VISCII is not ASCII below 128: byte 0x02 is U+1EB2, not U+0002"},
-        Refused{"CP864", "CP864 is not ASCII below 128: byte 0x25 is U+066A, not U+0025"},
+        Refused{"", "unknown"}, Refused{"UTF-8", "multi-byte at 0xC2"},
+        Refused{"cp932", "multi-byte at 0x81"}, Refused{"GB18030", "multi-byte at 0x81"},
+        Refused{"UTF-16", "multi-byte at 0x00"}, Refused{"IBM037", "byte 0x04 is U+009C"},
+        Refused{"VISCII", "byte 0x02 is U+1EB2"}, Refused{"CP864", "byte 0x25 is U+066A"},
         // The C library's table has Đ and đ for Ð and ð, and neither Ý nor ý.
-        Refused{"MAC-IS",
-                "MAC-IS is not usable here: this system's table for it lacks the Icelandic "
-                "letters Ð, ð, Ý and ý"},
-        Refused{"macis",
-                "macis is not usable here: this system's table for it lacks the Icelandic "
-                "letters Ð, ð, Ý and ý"}));
+        Refused{"MAC-IS", "lacks Icelandic ÐðÝý"}, Refused{"macis", "lacks Icelandic ÐðÝý"}));
 
 // Every name of the C library that the program accepts is shown by a catalogue name, so
 // that the catalogue misses no page and --list-code-pages names them all.
