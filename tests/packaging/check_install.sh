@@ -46,7 +46,8 @@ grep -q '<release version="1.0.15" date="2026-12-22"/>' "$metainfo"
 
 # The manual page is the program's own help with the include file's sections.
 page=$(zcat "$root/usr/share/man/man1/glyphora.1.gz")
-for text in '.SH "EXIT STATUS"' '.SH "CODE PAGES"' '.SH EXAMPLES' 'code\-page' 'list\-code\-pages' \
+for text in '.SH "EXIT STATUS"' '.SH "CODE PAGES"' '.SH "DESKTOP SEARCH"' '.SH EXAMPLES' \
+    'code\-page' 'list\-code\-pages' 'search\-provider' \
     '"glyphora 1.0.15"'; do
     grep -qF -- "$text" <<<"$page" || { echo "manual page lacks $text" >&2; exit 1; }
 done
