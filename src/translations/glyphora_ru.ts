@@ -292,5 +292,9 @@
         <source>no display available (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>нет доступного дисплея (не заданы DISPLAY и WAYLAND_DISPLAY)</translation>
     </message>
+    <message>
+        <source>cannot connect to the X display %1</source>
+        <translation>не удалось подключиться к X-дисплею %1</translation>
+    </message>
 </context>
 </TS>

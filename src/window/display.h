@@ -14,4 +14,11 @@ namespace glyphora {
 bool DisplayAvailable(std::string_view platform, std::string_view x11Display,
                       std::string_view waylandDisplay);
 
+// Whether the toolkit opens its window on the X11 display, from the same environment:
+// when chosen, or by default where no Wayland display is set.
+bool UsesX11(std::string_view platform, std::string_view waylandDisplay);
+
+// Whether an X server accepts clients on `display`, such as ":0".
+bool X11DisplayReachable(const char* display);
+
 }  // namespace glyphora

@@ -20,8 +20,10 @@ inline constexpr int kInnerWidth = 6240;
 // The outer height includes the title bar and the border.
 inline constexpr int kOuterHeightClosed = 3450;
 inline constexpr int kOuterHeightOpen = 5085;
-// Title bar and border together, until the window system reports them.
-inline constexpr int kAssumedFrameHeight = 450;
+// Title bar and border together as the outer heights were laid out for them, and as
+// assumed until the window system reports the real ones. A taller frame would cut the
+// lowest controls, so the inner area never gets smaller than an outer height less this.
+inline constexpr int kDesignedFrameHeight = 450;
 
 struct ControlDesign {
     const char* name;
@@ -57,7 +59,7 @@ constexpr bool WholePixels() {
         }
     }
     return whole(kInnerWidth) && whole(kOuterHeightClosed) && whole(kOuterHeightOpen) &&
-           whole(kAssumedFrameHeight);
+           whole(kDesignedFrameHeight);
 }
 static_assert(WholePixels());
 

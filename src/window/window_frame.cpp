@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "window/layout.h"
 #include "window/x11_frame_extents.h"
@@ -58,10 +59,11 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::optional<QMargins> WindowFrame::ReportedFrame() const {
-    if (x11_) {
-        if (const std::optional<QMargins> extents = x11_->Margins()) {
-            return extents;
-        }
+    // On X11 only the window manager's own report counts: the toolkit's guess, made from
+    // the window tree while the window manager is still framing the window, can be far off,
+    // and it would take extents that any other client may write.
+    if (x11_ && x11_->OnX11()) {
+        return x11_->Margins();
     }
     if (const QWindow* handle = window_.windowHandle(); handle != nullptr && window_.isVisible()) {
         if (const QMargins frame = handle->frameMargins(); !frame.isNull()) {
@@ -72,13 +74,16 @@ std::optional<QMargins> WindowFrame::ReportedFrame() const {
 }
 
 QMargins WindowFrame::Frame() const {
-    return ReportedFrame().value_or(QMargins(0, TwipsToPixels(kAssumedFrameHeight), 0, 0));
+    return ReportedFrame().value_or(QMargins(0, TwipsToPixels(kDesignedFrameHeight), 0, 0));
 }
 
 void WindowFrame::FixSize() {
     const QMargins frame = Frame();
-    window_.setFixedSize(TwipsToPixels(innerWidth_),
-                         TwipsToPixels(outerHeight_) - frame.top() - frame.bottom());
+    // A frame taller than the designed one makes the window taller instead of cutting the
+    // lowest controls off.
+    const int inner = std::max(TwipsToPixels(outerHeight_) - frame.top() - frame.bottom(),
+                               TwipsToPixels(outerHeight_ - kDesignedFrameHeight));
+    window_.setFixedSize(TwipsToPixels(innerWidth_), inner);
 }
 
 void WindowFrame::Centre() {

@@ -17,7 +17,9 @@ class X11FrameExtents;
 // Keeps a top-level window at a fixed outer size, title bar and border included, and
 // centres it on its screen by that outer size when it is first shown. The frame is the one
 // the window system reports, asked for before the window is first mapped where the window
-// system allows it; without a report a frame of `kAssumedFrameHeight` is assumed.
+// system allows it; without a report a frame of `kDesignedFrameHeight` is assumed. Where
+// the frame is taller than that, the window grows by the difference, so that its inner
+// area keeps the designed height.
 class WindowFrame : public QObject {
     Q_OBJECT
 

@@ -7,8 +7,10 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -54,16 +56,30 @@ std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-std::optional<QMargins> ReadExtents(xcb_connection_t* connection, xcb_window_t window,
-                                    xcb_atom_t extents) {
+// Left, right, top, bottom, in the X server's pixels.
+using Extents = std::array<std::uint32_t, 4>;
+
+std::optional<Extents> ReadExtents(xcb_connection_t* connection, xcb_window_t window,
+                                   xcb_atom_t extents) {
     const std::vector<std::uint32_t> v =
         Property32(connection, window, extents, XCB_ATOM_CARDINAL, 4);
     if (v.size() != 4) {
         return std::nullopt;
     }
-    // Left, right, top, bottom.
+    return Extents{v[0], v[1], v[2], v[3]};
+}
+
+// Any client may write the extents, so they are taken only if a frame of that size fits
+// on a screen of `screen` device pixels.
+std::optional<QMargins> PlausibleFrame(const Extents& e, QSize screen) {
+    const auto fits = [](std::uint64_t a, std::uint64_t b, int room) {
+        return a + b <= static_cast<std::uint64_t>(std::max(room, 0));
+    };
+    if (!fits(e[0], e[1], screen.width()) || !fits(e[2], e[3], screen.height())) {
+        return std::nullopt;
+    }
     const auto px = [](std::uint32_t value) { return static_cast<int>(value); };
-    return QMargins(px(v[0]), px(v[2]), px(v[1]), px(v[3]));
+    return QMargins(px(e[0]), px(e[2]), px(e[1]), px(e[3]));
 }
 
 // A window manager is whoever redirects the structure requests of the root window.
@@ -96,8 +112,8 @@ bool IsExtentsChange(const xcb_generic_event_t& event, xcb_window_t window, xcb_
 // Asks for the frame of `window` and waits for the answer on a connection of its own: the
 // toolkit reads every event of its own connection, and its event loop must not run while
 // the window is being shown.
-std::optional<QMargins> AskWindowManager(const char* display, xcb_window_t window,
-                                         xcb_window_t root, xcb_atom_t extents) {
+std::optional<Extents> AskWindowManager(const char* display, xcb_window_t window, xcb_window_t root,
+                                        xcb_atom_t extents) {
     xcb_connection_t* own = xcb_connect(display, nullptr);
     const auto disconnect =
         std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>(own, xcb_disconnect);
@@ -166,6 +182,19 @@ std::optional<QMargins> X11FrameExtents::Margins() const {
                     scaled(margins_->bottom()));
 }
 
+bool X11FrameExtents::Take(const std::array<std::uint32_t, 4>& extents) {
+    const QScreen* screen = qtWindow_.screen();
+    if (screen == nullptr) {
+        return false;
+    }
+    const std::optional<QMargins> frame =
+        PlausibleFrame(extents, screen->virtualSize() * screen->devicePixelRatio());
+    if (frame) {
+        margins_ = frame;
+    }
+    return frame.has_value();
+}
+
 void X11FrameExtents::Request() {
     if (connection_ == nullptr || root_ == XCB_WINDOW_NONE) {
         return;
@@ -174,8 +203,8 @@ void X11FrameExtents::Request() {
         margins_ = QMargins();
         return;
     }
-    if (const std::optional<QMargins> known = ReadExtents(connection_, window_, extentsAtom_)) {
-        margins_ = known;
+    if (const std::optional<Extents> known = ReadExtents(connection_, window_, extentsAtom_)) {
+        Take(*known);
         return;
     }
     if (!WindowManagerSupports(connection_, root_,
@@ -187,9 +216,9 @@ void X11FrameExtents::Request() {
     std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     const char* display = x11->display() != nullptr ? XDisplayString(x11->display()) : nullptr;
-    if (const std::optional<QMargins> answer =
+    if (const std::optional<Extents> answer =
             AskWindowManager(display, window_, root_, extentsAtom_)) {
-        margins_ = answer;
+        Take(*answer);
     }
 }
 
@@ -197,7 +226,12 @@ bool X11FrameExtents::nativeEventFilter(const QByteArray& eventType, void* messa
                                         qintptr* /*result*/) {
     if (eventType == "xcb_generic_event_t" &&
         IsExtentsChange(*static_cast<const xcb_generic_event_t*>(message), window_, extentsAtom_)) {
-        margins_ = ReadExtents(connection_, window_, extentsAtom_);
+        const std::optional<Extents> extents = ReadExtents(connection_, window_, extentsAtom_);
+        if (!extents) {
+            margins_.reset();
+        } else if (!Take(*extents)) {
+            return false;
+        }
         changed_();
     }
     return false;

@@ -5,6 +5,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,7 +17,8 @@ namespace glyphora {
 
 // The frame that an X11 window manager draws around a top-level window, as the freedesktop
 // window manager hints report it: asked for before the window is mapped, and followed
-// whenever the window manager changes it later (a new theme, a restart). On any other
+// whenever the window manager changes it later (a new theme, a restart). Extents that no
+// frame on the screen can have, written by some other client, are ignored. On any other
 // platform it knows nothing.
 class X11FrameExtents : public QAbstractNativeEventFilter {
   public:
@@ -31,6 +33,9 @@ class X11FrameExtents : public QAbstractNativeEventFilter {
     // Call it before the window is first mapped.
     void Request();
 
+    // Whether the window is on X11, where the window manager reports the frame this way.
+    bool OnX11() const { return connection_ != nullptr; }
+
     // The frame as last reported, in the toolkit's device-independent pixels; no margins
     // when no window manager runs, nothing while the frame is unknown.
     std::optional<QMargins> Margins() const;
@@ -38,6 +43,10 @@ class X11FrameExtents : public QAbstractNativeEventFilter {
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   private:
+    // Keeps `extents` (left, right, top, bottom) as the frame if a window manager could have
+    // drawn it; otherwise keeps the last frame and returns false.
+    bool Take(const std::array<std::uint32_t, 4>& extents);
+
     const QWindow& qtWindow_;
     xcb_connection_t* connection_ = nullptr;
     std::uint32_t window_ = 0;

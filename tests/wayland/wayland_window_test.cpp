@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window on a real Wayland compositor, which `weston_test.sh` starts: the toolkit draws
-// the title bar and border itself there, and the outer height counts them.
+// The window on a real Wayland compositor, which `compositor_test.sh` starts. Where the
+// toolkit draws the title bar and border itself (weston, mutter), the outer height counts
+// them; where the compositor draws them (KWin), the toolkit does not know them. Either way
+// the inner area keeps its designed height while the panel opens and closes.
 #include <QGuiApplication>
 #include <QHash>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 #include "window_fixture.h"
 
@@ -61,33 +64,37 @@ class WaylandWindowTest : public QObject {
     }
     void cleanup() { window_.reset(); }
 
-    void outerHeightCountsTheDrawnFrame();
+    void innerAreaKeepsItsDesignedHeight();
 
   private:
     std::unique_ptr<TestWindow> window_;
 };
 
-void WaylandWindowTest::outerHeightCountsTheDrawnFrame() {
+void WaylandWindowTest::innerAreaKeepsItsDesignedHeight() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     TestWindow& w = *window_;
     const QMargins frame = w.frm().windowHandle()->frameMargins();
-    QVERIFY2(frame.top() > 0, "the toolkit should draw a title bar");
+    const int frameHeight = frame.top() + frame.bottom();
     QCOMPARE(w.frm().minimumSize(), w.frm().maximumSize());
     QCOMPARE(w.frm().width(), 416);
-    QTRY_COMPARE(w.OuterHeight(), 230);
-    const int frameHeight = frame.top() + frame.bottom();
-    QCOMPARE(w.frm().height(), 230 - frameHeight);
+    // A drawn frame of 30 pixels or less leaves the outer heights of 230 and 339; a taller
+    // one, such as the toolkit's, or one not known, leaves the inner heights of 200 and 309.
+    const auto inner = [&](int outer, int designedInner) {
+        return frameHeight > 0 ? std::max(outer - frameHeight, designedInner) : designedInner;
+    };
+    QTRY_COMPARE(w.frm().height(), inner(230, 200));
+    QCOMPARE(w.OuterHeight(), w.frm().height() + frameHeight);
 
     // Each height is shown before the next click, so that the compositor sees all three.
     FrameWatch frames(w.frm());
     QVERIFY(frames.WaitUntilTaken());
     ClickCheckBox(w.Chk2());
-    QTRY_COMPARE(w.OuterHeight(), 339);
-    QTRY_VERIFY(frames.PaintsAt(339 - frameHeight) > 0);
+    QTRY_COMPARE(w.frm().height(), inner(339, 309));
+    QTRY_VERIFY(frames.PaintsAt(inner(339, 309)) > 0);
     QVERIFY(frames.WaitUntilTaken());
     ClickCheckBox(w.Chk2());
-    QTRY_COMPARE(w.OuterHeight(), 230);
-    QTRY_VERIFY(frames.PaintsAt(230 - frameHeight) > 0);
+    QTRY_COMPARE(w.frm().height(), inner(230, 200));
+    QTRY_VERIFY(frames.PaintsAt(inner(230, 200)) > 0);
     QVERIFY(frames.WaitUntilTaken());
 }
 

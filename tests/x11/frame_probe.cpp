@@ -4,23 +4,29 @@
 // Starts the program on the X display and checks its window from outside, as the window
 // manager and the user see it: at the first map of the window, and after the description
 // panel has been opened and closed with real clicks, the outer height (the window plus
-// the frame the window manager reports) must be the designed one, and the window must sit
-// in the centre of the work area by that outer frame. Prints the figures on one line.
+// the frame the window manager reports) must be the designed one, or taller by as much as
+// the frame is taller than the one the window was laid out for, so that every control
+// lies inside; and the window must sit in the centre of the work area by that outer
+// frame. Prints the figures on one line.
 //
-//   glyphora_frame_probe framed|unframed|replaced WM_CLASS PROGRAM [ARGUMENTS...]
+//   glyphora_frame_probe framed|unframed|replaced WM_CLASS DESKTOP_ENTRY PROGRAM [ARGUMENTS...]
 //
 // "framed": a window manager must report a frame; "unframed": none may; "replaced": as
 // framed, then the probe says "ready for another window manager" and waits for one that
 // draws another frame to replace the first: the window must take the designed outer height
-// again. An unframed window must follow a frame reported later. WM_CLASS is the class the window
-// must carry, the one the desktop entry names.
+// in it. An unframed window must ignore extents that no frame can have and follow a frame
+// reported later. WM_CLASS is the class the window must carry, the one the desktop entry
+// names; DESKTOP_ENTRY the entry's name, which KDE's and GNOME's hints on the window must
+// give, as xprop reads them.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -40,6 +46,7 @@ using glyphora::x11::WindowWatch;
 constexpr auto kMapTimeout = std::chrono::seconds(30);
 constexpr auto kResizeTimeout = std::chrono::seconds(10);
 constexpr auto kReplaceTimeout = std::chrono::seconds(30);
+constexpr auto kWindowManagerTimeout = std::chrono::seconds(30);
 
 // The toolkit's scale, which the program inherits: the sizes below are in its
 // device-independent pixels, the X server counts device pixels.
@@ -48,8 +55,16 @@ int Scale() {
     return factor != nullptr && std::atoi(factor) > 0 ? std::atoi(factor) : 1;
 }
 
-const int kOuterHeightClosed = 230 * Scale();
-const int kOuterHeightOpen = 339 * Scale();
+// The outer height of each state of the panel, the inner height it was laid out for, and
+// where the lowest control shown ends ("Show descriptions" closed, the description box
+// open).
+struct Heights {
+    int outer;
+    int inner;
+    int lowestControl;
+};
+const Heights kPanelClosed{230 * Scale(), 200 * Scale(), 193 * Scale()};
+const Heights kPanelOpen{339 * Scale(), 309 * Scale(), 301 * Scale()};
 const int kInnerWidth = 416 * Scale();
 // The middle of the "Show descriptions" check box, from the top left of the inner area.
 const int kPanelBoxX = (298 + 6) * Scale();
@@ -113,6 +128,28 @@ Rect WorkArea(Display* display) {
     return {0, 0, WidthOfScreen(screen), HeightOfScreen(screen)};
 }
 
+// The outer height wanted in a frame of `frameHeight`: the designed one, unless the frame
+// is taller than the one the window was laid out for.
+long WantedOuterHeight(const Heights& wanted, long frameHeight) {
+    return std::max<long>(wanted.outer, frameHeight + wanted.inner);
+}
+
+// Some window managers say they run before they manage the screen, which they do once
+// they redirect the root window's structure requests. The server sends no event for that.
+bool WaitForWindowManager(Display* display) {
+    const Clock::time_point deadline = Clock::now() + kWindowManagerTimeout;
+    XWindowAttributes root{};
+    while (XGetWindowAttributes(display, DefaultRootWindow(display), &root) != 0 &&
+           (root.all_event_masks & SubstructureRedirectMask) == 0) {
+        if (Clock::now() > deadline) {
+            std::printf("[no window manager manages the screen]\n");
+            return false;
+        }
+        usleep(50'000);
+    }
+    return true;
+}
+
 std::string WmClass(Display* display, Window window) {
     XClassHint hint{};
     std::string name;
@@ -128,12 +165,13 @@ class Probe {
   public:
     Probe(Display* display, bool framed) : display_(display), watch_(display), framed_(framed) {}
 
-    // The figures of the window as it is now, checked against the outer height wanted.
-    bool Check(const char* when, int outerHeight) {
+    // The figures of the window as it is now, checked against the heights wanted.
+    bool Check(const char* when, const Heights& wanted) {
         const glyphora::x11::Size size = watch_.SizeOf(window_);
         const std::optional<Extents> extents = FrameExtents(display_, window_);
         const Extents frame = extents.value_or(Extents{});
         const long outer = size.height + frame.top + frame.bottom;
+        const long outerHeight = WantedOuterHeight(wanted, frame.top + frame.bottom);
         std::printf("%s: %dx%d, frame %ld+%ld, outer height %ld", when, size.width, size.height,
                     frame.top, frame.bottom, outer);
         bool good = true;
@@ -146,36 +184,50 @@ class Probe {
             good = false;
         }
         if (std::labs(outer - outerHeight) > kOuterHeightTolerance) {
-            std::printf(" [outer height should be %d]", outerHeight);
+            std::printf(" [outer height should be %ld]", outerHeight);
+            good = false;
+        }
+        if (size.height < wanted.lowestControl) {
+            std::printf(" [the controls reach down to %d, below the inner area]",
+                        wanted.lowestControl);
             good = false;
         }
         std::printf("\n");
         return good;
     }
 
-    // The outer frame's centre against the work area's, each doubled to stay whole.
+    // The outer frame's centre against the work area's, each doubled to stay whole. Some
+    // window managers (KWin) show the window elsewhere for a moment before they move it
+    // where it asks to be, so the probe waits for it to get there.
     bool CheckCentred() {
-        const glyphora::x11::Size size = watch_.SizeOf(window_);
-        const Extents frame = FrameExtents(display_, window_).value_or(Extents{});
-        int x = 0;
-        int y = 0;
-        Window child = None;
-        XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
-        const Rect outer{x - frame.left, y - frame.top, size.width + frame.left + frame.right,
-                         size.height + frame.top + frame.bottom};
+        Rect outer;
         const Rect area = WorkArea(display_);
-        const long dx = (2 * outer.x + outer.width) - (2 * area.x + area.width);
-        const long dy = (2 * outer.y + outer.height) - (2 * area.y + area.height);
+        long dx = 0;
+        long dy = 0;
+        const auto centred = [&] {
+            const glyphora::x11::Size size = watch_.SizeOf(window_);
+            const Extents frame = FrameExtents(display_, window_).value_or(Extents{});
+            int x = 0;
+            int y = 0;
+            Window child = None;
+            XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &x, &y,
+                                  &child);
+            outer = {x - frame.left, y - frame.top, size.width + frame.left + frame.right,
+                     size.height + frame.top + frame.bottom};
+            dx = (2 * outer.x + outer.width) - (2 * area.x + area.width);
+            dy = (2 * outer.y + outer.height) - (2 * area.y + area.height);
+            // Half a pixel each way for the rounding of an odd difference.
+            return std::labs(dx) <= 1 + kOuterHeightTolerance &&
+                   std::labs(dy) <= 1 + kOuterHeightTolerance;
+        };
+        const bool good = watch_.WaitUntil(centred, kResizeTimeout);
         std::printf("outer frame at %ld,%ld %ldx%ld in the work area %ld,%ld %ldx%ld\n", outer.x,
                     outer.y, outer.width, outer.height, area.x, area.y, area.width, area.height);
-        // Half a pixel each way for the rounding of an odd difference.
-        if (std::labs(dx) > 1 + kOuterHeightTolerance ||
-            std::labs(dy) > 1 + kOuterHeightTolerance) {
+        if (!good) {
             std::printf("  [off centre by %.1f, %.1f]\n", static_cast<double>(dx) / 2,
                         static_cast<double>(dy) / 2);
-            return false;
         }
-        return true;
+        return good;
     }
 
     bool CheckFixedSize() {
@@ -187,6 +239,33 @@ class Probe {
             hints.min_width != size.width || hints.max_width != size.width ||
             hints.min_height != size.height || hints.max_height != size.height) {
             std::printf("[the size hints do not fix the size %dx%d]\n", size.width, size.height);
+            return false;
+        }
+        return true;
+    }
+
+    // KDE's and GNOME's hints as xprop reads them: both must name the desktop entry.
+    bool CheckDesktopEntry(std::string_view entry) {
+        const std::string command = "xprop -id " + std::to_string(window_) +
+                                    " _KDE_NET_WM_DESKTOP_FILE _GTK_APPLICATION_ID";
+        FILE* xprop = popen(command.c_str(), "r");
+        if (xprop == nullptr) {
+            std::printf("[cannot start xprop]\n");
+            return false;
+        }
+        std::string output;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, xprop) != nullptr) {
+            output += buffer;
+        }
+        const int status = pclose(xprop);
+        std::printf("%s", output.c_str());
+        const std::string value = std::string("(UTF8_STRING) = \"").append(entry) + "\"\n";
+        const std::string wanted =
+            "_KDE_NET_WM_DESKTOP_FILE" + value + "_GTK_APPLICATION_ID" + value;
+        if (status != 0 || output != wanted) {
+            std::printf("  [both should name the desktop entry %.*s]\n",
+                        static_cast<int>(entry.size()), entry.data());
             return false;
         }
         return true;
@@ -242,35 +321,65 @@ class Probe {
             [&] {
                 const std::optional<Extents> now = FrameExtents(display_, window_);
                 return now && now != first && now->top > 0 &&
-                       watch_.SizeOf(window_).height + now->top + now->bottom == kOuterHeightClosed;
+                       watch_.SizeOf(window_).height + now->top + now->bottom ==
+                           WantedOuterHeight(kPanelClosed, now->top + now->bottom);
             },
             kReplaceTimeout);
         if (!followed) {
-            std::printf("[the window did not follow the new frame to the outer height %d]\n",
-                        kOuterHeightClosed);
+            std::printf("[the window did not follow the new frame]\n");
         }
-        return Check("in the new frame", kOuterHeightClosed) && followed;
+        return Check("in the new frame", kPanelClosed) && followed;
+    }
+
+    void ReportExtents(const Extents& frame) {
+        const long extents[] = {frame.left, frame.right, frame.top, frame.bottom};
+        XChangeProperty(display_, window_, XInternAtom(display_, "_NET_FRAME_EXTENTS", False),
+                        XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(extents), 4);
+        XFlush(display_);
+    }
+
+    // Reports extents that no frame can have on the unframed window, as any client can:
+    // two whose sum does not fit in an int, then a title bar taller than the screen. The
+    // window must keep fitting the outer height into no frame at all when the panel opens
+    // and closes.
+    bool IgnoreImplausibleExtents() {
+        ReportExtents({0, 0, 2147483647, 2147483647});
+        ReportExtents({0, 0, 4000, 0});
+        if (!TogglePanel()) {
+            return false;
+        }
+        const int open = watch_.SizeOf(window_).height;
+        if (!TogglePanel()) {
+            return false;
+        }
+        const int closed = watch_.SizeOf(window_).height;
+        const bool good = open == kPanelOpen.outer && closed == kPanelClosed.outer;
+        std::printf(
+            "with extents 0,0,2147483647,2147483647 and 0,0,4000,0 written: %d high "
+            "inside with the panel open, %d closed%s\n",
+            open, closed, good ? "" : " [should be 339 and 230, as without a frame]");
+        return good;
     }
 
     // Reports a frame on the unframed window, as a window manager that starts late would,
     // and waits for the window to fit the outer height into it. Nothing moves the window,
     // so only the report itself can make it fit.
     bool FollowReportedFrame() {
-        const long extents[] = {2, 2, 24, 6};
-        XChangeProperty(display_, window_, XInternAtom(display_, "_NET_FRAME_EXTENTS", False),
-                        XA_CARDINAL, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(extents), 4);
-        XFlush(display_);
-        const int inner = kOuterHeightClosed - 24 - 6;
+        ReportExtents({2, 2, 16, 4});
+        const int inner = kPanelClosed.outer - 16 - 4;
         const bool followed = watch_.WaitUntil(
             [&] { return watch_.SizeOf(window_).height == inner; }, kResizeTimeout);
-        std::printf("with a frame of 24+6 reported later: %d high inside%s\n",
+        std::printf("with a frame of 16+4 reported later: %d high inside%s\n",
                     watch_.SizeOf(window_).height,
                     followed ? "" : " [should fit the outer height 230]");
         return followed;
     }
 
-    bool Run(char* argv[], std::string_view wmClass, bool replaced) {
+    bool Run(char* argv[], std::string_view wmClass, std::string_view desktopEntry, bool replaced) {
+        if (framed_ && !WaitForWindowManager(display_)) {
+            return false;
+        }
         if (posix_spawnp(&child_, argv[0], nullptr, nullptr, argv, environ) != 0) {
             std::fprintf(stderr, "glyphora_frame_probe: cannot start %s\n", argv[0]);
             return false;
@@ -281,22 +390,31 @@ class Probe {
             return false;
         }
         window_ = *mapped;
-        bool good = Check("at the first map", kOuterHeightClosed);
+        // Some window managers (KWin) report the frame only after they have mapped the
+        // window in it.
+        XSelectInput(display_, window_, StructureNotifyMask | PropertyChangeMask);
+        if (framed_) {
+            watch_.WaitUntil([&] { return FrameExtents(display_, window_).has_value(); },
+                             kResizeTimeout);
+        }
+        bool good = Check("at the first map", kPanelClosed);
         good = CheckCentred() && good;
         good = CheckFixedSize() && good;
         good = CheckClass(wmClass) && good;
+        good = CheckDesktopEntry(desktopEntry) && good;
         if (!TogglePanel()) {
             return false;
         }
-        good = Check("panel open", kOuterHeightOpen) && good;
+        good = Check("panel open", kPanelOpen) && good;
         good = CheckFixedSize() && good;
         if (!TogglePanel()) {
             return false;
         }
-        good = Check("panel closed", kOuterHeightClosed) && good;
+        good = Check("panel closed", kPanelClosed) && good;
         if (replaced) {
             good = FollowNewFrame() && good;
         } else if (!framed_) {
+            good = IgnoreImplausibleExtents() && good;
             good = FollowReportedFrame() && good;
         }
         return good;
@@ -322,10 +440,10 @@ class Probe {
 
 int main(int argc, char* argv[]) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (argc < 4 || (mode != "framed" && mode != "unframed" && mode != "replaced")) {
+    if (argc < 5 || (mode != "framed" && mode != "unframed" && mode != "replaced")) {
         std::fputs(
-            "usage: glyphora_frame_probe framed|unframed|replaced WM_CLASS PROGRAM "
-            "[ARGUMENTS...]\n",
+            "usage: glyphora_frame_probe framed|unframed|replaced WM_CLASS DESKTOP_ENTRY "
+            "PROGRAM [ARGUMENTS...]\n",
             stderr);
         return EXIT_FAILURE;
     }
@@ -336,7 +454,7 @@ int main(int argc, char* argv[]) {
     bool good = false;
     {
         Probe probe(display, mode != "unframed");
-        good = probe.Run(argv + 3, argv[2], mode == "replaced");
+        good = probe.Run(argv + 4, argv[2], argv[3], mode == "replaced");
     }
     XCloseDisplay(display);
     std::fflush(stdout);

@@ -3,33 +3,30 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's window under a real window manager on a virtual X server of its own:
 #
-#   frame_test.sh openbox|xfwm4|none|openbox-xfwm4|openbox-scaled PROBE WM_CLASS PROGRAM
+#   frame_test.sh WINDOW_MANAGER PROBE WM_CLASS DESKTOP_ENTRY PROGRAM
 #
 # Starts Xvfb on a free display, the window manager (none: the bare server), and the probe,
-# which starts the program and checks its window from outside. openbox-xfwm4: xfwm4 replaces
-# openbox while the program runs, and the window must follow the new frame; openbox-scaled:
-# the program scales by 2. Stops all of it, also when the test fails.
+# which starts the program and checks its window from outside. WINDOW_MANAGER is openbox,
+# xfwm4, mutter (GNOME's), kwin (KDE's, with its Breeze decoration), none, or one of:
+# openbox-large, an openbox whose title font is large, as with a desktop's large-text
+# setting; openbox-xfwm4, where xfwm4 replaces openbox while the program runs and the window
+# must follow the new frame; openbox-scaled, where the program scales by 2. Stops all of
+# it, also when the test fails.
 set -euo pipefail
 
-wm=$1 probe=$2 wm_class=$3 program=$4
+wm=$1 probe=$2 wm_class=$3 desktop_entry=$4 program=$5
+here=$(dirname "$0")
 
 work=$(mktemp -d)
 xvfb_pid= probe_pid= wm_pids=()
-# Whether a process of process group $1 still runs (an ended one awaiting its parent does not).
-running_in_group() {
-    ps -e -o pgid=,stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ { found = 1 } END { exit !found }'
-}
+# shellcheck source=../support/session.sh
+source "$here/../support/session.sh"
 cleanup() {
     [[ -z $probe_pid ]] || kill "$probe_pid" 2>/dev/null || true
-    # Each window manager runs in a session of its own, with its helpers; some of them
-    # write their settings as they end, so the folder goes only once they have.
+    # Each window manager runs in a session of its own, with its helpers; the folder goes
+    # only once all of them have ended.
     for pid in "${wm_pids[@]}"; do
-        kill -TERM -- "-$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        for _ in $(seq 50); do
-            running_in_group "$pid" || break
-            sleep 0.1
-        done
+        stop_session "$pid"
     done
     if [[ -n $xvfb_pid ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
@@ -47,23 +44,44 @@ unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER
 export QT_QPA_PLATFORM=xcb
 
 # shellcheck source=xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
+source "$here/xvfb.sh"
 start_xvfb "$work"
+
+# Openbox's own settings with its title font at 20 points.
+large_title_config() {
+    cat >"$work/openbox-large.xml" <<'END'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme>
+    <font place="ActiveWindow"><size>20</size></font>
+    <font place="InactiveWindow"><size>20</size></font>
+  </theme>
+</openbox_config>
+END
+    echo "$work/openbox-large.xml"
+}
 
 # Starts window manager $1 in a session of its own, replacing the running one if any.
 start_wm() {
     case $1 in
         openbox) setsid openbox --replace >>"$work/wm.log" 2>&1 & ;;
         # xfwm4 reads its settings over a session bus; without one it does not start.
+        openbox-large)
+            setsid openbox --replace --config-file "$(large_title_config)" >>"$work/wm.log" 2>&1 &
+            ;;
+        # xfwm4, mutter and KWin read their settings over a session bus; without one they
+        # do not start.
         xfwm4) setsid dbus-run-session -- xfwm4 --replace --compositor=off >>"$work/wm.log" 2>&1 & ;;
+        mutter) setsid dbus-run-session -- mutter --x11 --replace >>"$work/wm.log" 2>&1 & ;;
+        kwin) setsid dbus-run-session -- kwin_x11 --replace >>"$work/wm.log" 2>&1 & ;;
         *) echo "frame_test.sh: unknown window manager $1" >&2; return 2 ;;
     esac
     wm_pids+=("$!")
-    # Ready once it manages the screen and says it answers frame requests.
+    # Ready once it manages the screen and says it reports frames.
     local check
     check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
-    for _ in $(seq 200); do
-        if xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_REQUEST_FRAME_EXTENTS &&
+    for _ in $(seq 300); do
+        if xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_FRAME_EXTENTS\b' &&
             [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) != "$check" ]]; then
             return 0
         fi
@@ -76,19 +94,19 @@ start_wm() {
 
 echo "window manager: $wm"
 case $wm in
-    none) "$probe" unframed "$wm_class" "$program" ;;
-    openbox | xfwm4)
+    none) "$probe" unframed "$wm_class" "$desktop_entry" "$program" ;;
+    openbox | openbox-large | xfwm4 | mutter | kwin)
         start_wm "$wm"
-        "$probe" framed "$wm_class" "$program"
+        "$probe" framed "$wm_class" "$desktop_entry" "$program"
         ;;
     # A high-DPI screen: the window manager counts device pixels, the toolkit twice as few.
     openbox-scaled)
         start_wm openbox
-        QT_SCALE_FACTOR=2 "$probe" framed "$wm_class" "$program"
+        QT_SCALE_FACTOR=2 "$probe" framed "$wm_class" "$desktop_entry" "$program"
         ;;
     openbox-xfwm4)
         start_wm openbox
-        "$probe" replaced "$wm_class" "$program" >"$work/probe.out" &
+        "$probe" replaced "$wm_class" "$desktop_entry" "$program" >"$work/probe.out" &
         probe_pid=$!
         for _ in $(seq 300); do
             grep -q "ready for another window manager" "$work/probe.out" && break

@@ -1,0 +1,20 @@
+# SPDX-FileCopyrightText: 2026 The Glyphora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the test scripts that start desktop servers (window managers, compositors), each
+# with `setsid` in a session of its own, together with its helpers.
+
+# Whether a process of process group $1 still runs (an ended one awaiting its parent does not).
+running_in_group() {
+    ps -e -o pgid=,stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ { found = 1 } END { exit !found }'
+}
+
+# Stops the session led by process $1 and waits until all of it has ended: some servers
+# write their settings as they end.
+stop_session() {
+    kill -TERM -- "-$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+    for _ in $(seq 50); do
+        running_in_group "$1" || break
+        sleep 0.1
+    done
+}
