@@ -42,8 +42,12 @@ CONFIGURE = cmake -S . --log-level=NOTICE $(CMAKE_FLAGS)
 configured = [ -f $(1)/cmake_install.cmake ] && grep -qsx 'BUILD_TESTING:BOOL=$(2)' $(1)/CMakeCache.txt
 configure_once = $(configured) || $(CONFIGURE) -B $(1) -DBUILD_TESTING=$(2) $(3)
 
+# The locales that the manual pages are made in and the tests of the translations run in.
+LOCALES := ru_RU.UTF-8
+
 setup:
 	@scripts/ensure-packages $(TEST_SETS)
+	@scripts/ensure-locales $(LOCALES)
 
 configure: setup
 	@$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON

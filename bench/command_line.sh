@@ -6,7 +6,9 @@
 #    same file, and its memory at a tenth of the size, which must not grow with the input;
 #  - `--decode` of the codes back, against od's throughput, and its memory per input byte;
 #  - start to exit of `--version` and `--table` against a bare core application that
-#    prints one line.
+#    prints one line;
+#  - start to exit of `--all-pages --encode --plain` of a 1 KB text against `--encode --plain`
+#    of the same text in the locale's page alone, and what each further page costs.
 # Runs alternate between the programs, so that a drift of the machine spreads over all.
 #
 #   bench/command_line.sh [RUNS]   RUNS of each conversion (default 5); start-up runs 40 times
@@ -46,9 +48,12 @@ lines=$((megabytes * 1000000 / line_bytes))
 awk -v line="$line" -v lines="$lines" 'BEGIN { for (i = 0; i < lines; i++) print line }' >"$work/text"
 "$program" -e --plain <"$work/text" >"$work/codes"
 head -c $(($(wc -c <"$work/text") / 10)) "$work/text" | sed '$d' >"$work/tenth"
+head -n $((1024 / line_bytes)) "$work/text" >"$work/kilobyte"
 text_bytes=$(wc -c <"$work/text")
 codes_bytes=$(wc -c <"$work/codes")
 tenth_bytes=$(wc -c <"$work/tenth")
+kilobyte_bytes=$(wc -c <"$work/kilobyte")
+pages=$("$program" --list-code-pages | wc -l)
 
 # Runs "$@" with standard input from file $1, output discarded; appends "seconds KiB" to
 # file $2.
@@ -75,10 +80,13 @@ clock() {
 }
 "$floor" >/dev/null
 "$program" --table >/dev/null
+"$program" --all-pages -e --plain <"$work/kilobyte" >/dev/null
 for ((run = 1; run <= startup_runs; run++)); do
     clock "$floor" >>"$work/floor"
     clock "$program" --version >>"$work/version"
     clock "$program" --table >>"$work/table"
+    clock "$program" -e --plain <"$work/kilobyte" >>"$work/one_page"
+    clock "$program" -a -e --plain <"$work/kilobyte" >>"$work/all_pages"
 done
 
 # The median of column $1 of file $2.
@@ -98,6 +106,8 @@ awk -v runs="$runs" -v startup_runs="$startup_runs" \
     -v dec_s="$(median 1 "$work/decode")" -v dec_kib="$(median 2 "$work/decode")" \
     -v floor_us="$(median 1 "$work/floor")" -v version_us="$(median 1 "$work/version")" \
     -v table_us="$(median 1 "$work/table")" \
+    -v one_page_us="$(median 1 "$work/one_page")" -v all_pages_us="$(median 1 "$work/all_pages")" \
+    -v kilobyte_bytes="$kilobyte_bytes" -v pages="$pages" \
     -v min_speedup="$min_speedup" -v max_startup="$max_startup_ratio" 'BEGIN {
     missed = 0
     od_rate = text_mb / od_s
@@ -133,6 +143,11 @@ awk -v runs="$runs" -v startup_runs="$startup_runs" \
     mark = table_us / floor_us <= max_startup ? " " : "!"; missed += mark == "!"
     printf "%-34s %10.2f %11.2f%s\n", "glyphora --table", table_us / 1000,
            table_us / floor_us, mark
+    printf "%-34s %10.2f\n", sprintf("-e --plain, %d bytes, one page", kilobyte_bytes),
+           one_page_us / 1000
+    printf "%-34s %10.2f %11.2f   (%.3f ms for each further page)\n",
+           sprintf("-a -e --plain, the same, %d pages", pages), all_pages_us / 1000,
+           all_pages_us / one_page_us, (all_pages_us - one_page_us) / (pages - 1) / 1000
 
     printf "\nTargets: both conversions at least %d times od, encoding in memory that does not ", \
            min_speedup

@@ -37,6 +37,17 @@ QString LongName(const char* name) {
     return QStringLiteral("--") + QString::fromUtf8(name);
 }
 
+// The long names of the modes that have `form`.
+QStringList ModesWithForm(ModeForm form) {
+    QStringList names;
+    for (const Option& option : Options()) {
+        if (const Mode* mode = std::get_if<Mode>(&option.role); mode != nullptr && mode->*form) {
+            names.push_back(LongName(option.longName));
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 CommandLine::CommandLine(bool worded) {
@@ -125,18 +136,25 @@ std::optional<Request> CommandLine::Parse(const QStringList& arguments) {
         if (modifier == nullptr || !parser_.isSet(options_[i])) {
             continue;
         }
+        const QString name = LongName(options[i].longName);
         if (modifier->goesWith != nullptr &&
             (*chosen == nullptr ||
              std::string_view((*chosen)->longName) != std::string_view(modifier->goesWith))) {
             error_ = Translate("CommandLine", "%1 goes with %2.")
-                         .arg(LongName(options[i].longName), LongName(modifier->goesWith));
+                         .arg(name, LongName(modifier->goesWith));
             return std::nullopt;
         }
-    }
-    request.values = parser_.positionalArguments();
-    if (!request.values.isEmpty() && !request.mode->takesTexts) {
-        error_ = Translate("CommandLine", "Unexpected argument '%1'.").arg(request.values.front());
-        return std::nullopt;
+        if (const auto* form = std::get_if<ModeForm>(&modifier->field);
+            form != nullptr && request.mode->**form == nullptr) {
+            error_ = Translate("CommandLine", "%1 goes with %2.")
+                         .arg(name, cli::Listed(ModesWithForm(*form)));
+            return std::nullopt;
+        }
+        if (modifier->excludes != nullptr && parser_.isSet(QString::fromUtf8(modifier->excludes))) {
+            error_ = Translate("CommandLine", "%1 exclude each other.")
+                         .arg(cli::Listed({name, LongName(modifier->excludes)}));
+            return std::nullopt;
+        }
     }
     for (std::size_t i = 0; i < options.size(); ++i) {
         const auto* modifier = std::get_if<Modifier>(&options[i].role);
@@ -145,13 +163,24 @@ std::optional<Request> CommandLine::Parse(const QStringList& arguments) {
         }
         std::visit(
             [&](auto field) {
-                if constexpr (std::is_same_v<decltype(field), bool Request::*>) {
+                using Field = decltype(field);
+                if constexpr (std::is_same_v<Field, bool Request::*>) {
                     request.*field = true;
+                } else if constexpr (std::is_same_v<Field, ModeForm>) {
+                    request.mode = request.mode->*field;
                 } else {
                     request.*field = parser_.value(options_[i]);
                 }
             },
             modifier->field);
+    }
+    request.values = parser_.positionalArguments();
+    const qsizetype allowed = !request.mode->takesTexts ? 0
+                              : request.mode->oneText   ? 1
+                                                        : request.values.size();
+    if (request.values.size() > allowed) {
+        error_ = Translate("CommandLine", "Unexpected argument '%1'.").arg(request.values[allowed]);
+        return std::nullopt;
     }
     if (*chosen != nullptr && (*chosen)->value != Value::None && !TakeValue(**chosen, request)) {
         return std::nullopt;

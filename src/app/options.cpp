@@ -66,6 +66,14 @@ int RunDecode(const ModeCall& call) {
     return cli::Decode(Texts(call.request.values), *call.page, UserDecimalSeparator());
 }
 
+int RunEncodeOnEveryPage(const ModeCall& call) {
+    return cli::EncodeOnEveryPage(Texts(call.request.values), call.request.plain);
+}
+
+int RunDecodeOnEveryPage(const ModeCall& call) {
+    return cli::DecodeOnEveryPage(Texts(call.request.values), UserDecimalSeparator());
+}
+
 int RunTable(const ModeCall& call) {
     return cli::Table(*call.page);
 }
@@ -75,6 +83,9 @@ int RunDescribe(const ModeCall& call) {
 }
 
 constexpr Mode kWindow{.needsPage = true, .window = true, .run = RunWindow};
+// Each opens every page itself.
+constexpr Mode kEncodeOnEveryPage{.takesTexts = true, .oneText = true, .run = RunEncodeOnEveryPage};
+constexpr Mode kDecodeOnEveryPage{.takesTexts = true, .oneText = true, .run = RunDecodeOnEveryPage};
 
 // Every option of the command line; a new mode or option is a new row, which the parser,
 // --help and the dispatch take from here.
@@ -100,7 +111,11 @@ constexpr std::array kOptions = {
                "Write the codes of each TEXT on a line of its own, as a Chr list such as "
                "\"Chr(72) & Chr(105)\". With no TEXT, those of the whole of standard input, line "
                "breaks included, then one line break."),
-           nullptr, Value::None, Mode{.takesTexts = true, .needsPage = true, .run = RunEncode}},
+           nullptr, Value::None,
+           Mode{.takesTexts = true,
+                .needsPage = true,
+                .run = RunEncode,
+                .onEveryPage = &kEncodeOnEveryPage}},
     Option{nullptr, "plain",
            QT_TRANSLATE_NOOP("Options", "With --encode, write plain numbers such as \"72 105\"."),
            nullptr, Value::None, Modifier{.goesWith = "encode", .field = &Request::plain}},
@@ -110,7 +125,19 @@ constexpr std::array kOptions = {
                "Write the characters of each CODES text, each followed by a line break. CODES is a "
                "single number (\"65\", \"-2.5\"), a Chr list or numbers separated by blanks. With "
                "no CODES, those of standard input without its last line break, and nothing added."),
-           nullptr, Value::None, Mode{.takesTexts = true, .needsPage = true, .run = RunDecode}},
+           nullptr, Value::None,
+           Mode{.takesTexts = true,
+                .needsPage = true,
+                .run = RunDecode,
+                .onEveryPage = &kDecodeOnEveryPage}},
+    Option{"a", "all-pages",
+           QT_TRANSLATE_NOOP(
+               "Options",
+               "With --encode or --decode, convert one TEXT or CODES, or the whole of standard "
+               "input, in every code page that --list-code-pages lists, in its order: a line for "
+               "each page, its name, a tab and the result. --encode leaves out the pages that "
+               "have no code for some character of the text."),
+           nullptr, Value::None, Modifier{.excludes = "code-page", .field = &Mode::onEveryPage}},
     Option{
         "t", "table",
         QT_TRANSLATE_NOOP(

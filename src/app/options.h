@@ -58,14 +58,25 @@ struct Mode {
     // Runs the window, which makes its own application object; the others run on the
     // toolkit's core application.
     bool window = false;
+    // Takes one of the arguments that are not options at most.
+    bool oneText = false;
     int (*run)(const ModeCall& call) = nullptr;
+    // The same on every accepted code page, which --all-pages asks for; null when the mode
+    // has no such form.
+    const Mode* onEveryPage = nullptr;
 };
 
-// An option that changes what a mode does, storing its value in the request.
+// A form of a mode, which a modifier chooses instead of the mode (--all-pages: onEveryPage).
+using ModeForm = const Mode* const Mode::*;
+
+// An option that changes what a mode does, storing its value in the request or choosing a
+// form of the mode; it goes only with the modes that have that form.
 struct Modifier {
     // The long name of the one mode it goes with; null for any mode.
     const char* goesWith = nullptr;
-    std::variant<bool Request::*, std::optional<QString> Request::*> field;
+    // The long name of an option that cannot be given with it.
+    const char* excludes = nullptr;
+    std::variant<bool Request::*, std::optional<QString> Request::*, ModeForm> field;
 };
 
 // One option of the command line: the mode it chooses or what it changes.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -31,6 +32,16 @@ int Encode(std::span<const Text> texts, bool plain, const CodePage& page);
 // standard input, without its last line break, and nothing added.
 int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSeparator);
 
+// The codes of `texts`, which holds one text or none for the whole of standard input, in
+// each accepted code page that has a code for all of its characters: a line for each page,
+// its name, a tab and the codes.
+int EncodeOnEveryPage(std::span<const Text> texts, bool plain);
+
+// The characters of `codes`, which holds one code text or none for standard input without
+// its last line break, in each accepted code page: a line for each, its name, a tab and the
+// characters.
+int DecodeOnEveryPage(std::span<const Text> codes, char16_t decimalSeparator);
+
 // The 256 codes, one a line: code, hex code, the list's symbol, code point, title.
 int Table(const CodePage& page);
 
@@ -39,5 +50,11 @@ int Describe(Code code, const CodePage& page);
 
 // The accepted code pages one a line, `localePage` marked.
 int ListCodePages(std::string_view localePage);
+
+// A word on standard error when a single number was out of range and read as another.
+void SayCorrected(TextView codes, const std::optional<Text>& corrected);
+
+// A text's last line ends with a line break, which belongs to no code.
+TextView WithoutLastLineBreak(TextView text);
 
 }  // namespace glyphora::cli

@@ -16,27 +16,6 @@
 namespace glyphora::cli {
 namespace {
 
-// A word on standard error when a single number was out of range and read as another.
-void SayCorrected(TextView codes, const std::optional<Text>& corrected) {
-    if (corrected) {
-        std::string asked;
-        AppendAsUtf8(TrimBlanks(codes), asked);
-        std::string read;
-        AppendAsUtf8(*corrected, read);
-        Say(Translate("Messages", "%1 is out of range, read as %2")
-                .arg(QString::fromStdString(asked), QString::fromStdString(read))
-                .toStdString());
-    }
-}
-
-// A text's last line ends with a line break, which belongs to no code.
-TextView WithoutLastLineBreak(TextView text) {
-    if (text.ends_with(u'\n')) {
-        text.remove_suffix(text.ends_with(u"\r\n") ? 2 : 1);
-    }
-    return text;
-}
-
 // A line break that ends a piece may be the text's last, which is held back until the next
 // piece shows whether more follows.
 std::size_t TrailingLineBreak(TextView text) {
@@ -77,6 +56,25 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
 }
 
 }  // namespace
+
+void SayCorrected(TextView codes, const std::optional<Text>& corrected) {
+    if (corrected) {
+        std::string asked;
+        AppendAsUtf8(TrimBlanks(codes), asked);
+        std::string read;
+        AppendAsUtf8(*corrected, read);
+        Say(Translate("Messages", "%1 is out of range, read as %2")
+                .arg(QString::fromStdString(asked), QString::fromStdString(read))
+                .toStdString());
+    }
+}
+
+TextView WithoutLastLineBreak(TextView text) {
+    if (text.ends_with(u'\n')) {
+        text.remove_suffix(text.ends_with(u"\r\n") ? 2 : 1);
+    }
+    return text;
+}
 
 int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSeparator) {
     Outcome outcome(&page);

@@ -187,6 +187,15 @@ std::optional<PageRefusal::LacksLetters> MissingLetters(std::string_view canonic
     return PageRefusal::LacksLetters{entry->language, std::move(missing)};
 }
 
+// The table of the catalogue's page `name`, when the program accepts it.
+std::optional<ByteTable> AcceptedTable(std::string_view name) {
+    std::optional<ByteTable> table = ReadByteTable(name);
+    if (table && (FindPageFault(*table) || MissingLetters(name, *table))) {
+        table.reset();
+    }
+    return table;
+}
+
 }  // namespace
 
 OpenedPage OpenCodePage(std::string_view name) {
@@ -212,12 +221,20 @@ OpenedPage OpenCodePage(std::string_view name) {
 std::vector<std::string> AcceptedCodePages() {
     std::vector<std::string> accepted;
     for (const std::string_view name : Catalogue()) {
-        const std::optional<ByteTable> table = ReadByteTable(name);
-        if (table && !FindPageFault(*table) && !MissingLetters(name, *table)) {
+        if (AcceptedTable(name)) {
             accepted.emplace_back(name);
         }
     }
     return accepted;
+}
+
+void ForEachAcceptedCodePage(const std::function<bool(const CodePage&)>& visit) {
+    for (const std::string_view name : Catalogue()) {
+        if (const std::optional<ByteTable> table = AcceptedTable(name);
+            table && !visit(CodePage::FromTable(std::string(name), *table))) {
+            return;
+        }
+    }
 }
 
 }  // namespace glyphora

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,5 +40,9 @@ OpenedPage OpenCodePage(std::string_view name);
 // The canonical names of every page that OpenCodePage accepts with this C library, in the
 // order of the catalogue: the pages that locales choose first.
 std::vector<std::string> AcceptedCodePages();
+
+// Calls `visit` with each page that AcceptedCodePages names, in its order, each opened once,
+// until `visit` returns false.
+void ForEachAcceptedCodePage(const std::function<bool(const CodePage&)>& visit);
 
 }  // namespace glyphora

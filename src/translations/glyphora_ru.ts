@@ -189,6 +189,10 @@
             <numerusform>%1 символов не имеют кода в %2 и записаны как 63</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no code page has a code for every character of the text</source>
+        <translation>ни в одной кодовой странице нет кода для каждого символа текста</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -227,6 +231,10 @@
     <message>
         <source>Write the description of code CODE (0 to 255).</source>
         <translation>Вывести описание кода CODE (от 0 до 255).</translation>
+    </message>
+    <message>
+        <source>With --encode or --decode, convert one TEXT or CODES, or the whole of standard input, in every code page that --list-code-pages lists, in its order: a line for each page, its name, a tab and the result. --encode leaves out the pages that have no code for some character of the text.</source>
+        <translation>Вместе с --encode или --decode преобразовать один TEXT или CODES либо весь стандартный ввод в каждой кодовой странице, которую выводит --list-code-pages, в том же порядке: по строке на страницу — её имя, табуляция и результат. --encode пропускает страницы, в которых нет кода для какого-либо символа текста.</translation>
     </message>
     <message>
         <source>Open the window with TEXT in the symbol box and its codes in the code box, as if TEXT had been typed and Enter pressed.</source>

@@ -72,6 +72,27 @@ TEST(AcceptedCodePages, AreDistinctPagesThatOpenUnderTheirOwnName) {
     }
 }
 
+// The pages that --all-pages goes through are those that --code-page opens.
+TEST(ForEachAcceptedCodePage, GivesTheAcceptedPagesInOrderAsOpenedByName) {
+    std::vector<std::string> visited;
+    ForEachAcceptedCodePage([&](const CodePage& page) {
+        visited.push_back(page.Name());
+        const CodePage opened = std::get<CodePage>(OpenCodePage(page.Name()));
+        for (int code = 0; code < 256; ++code) {
+            EXPECT_EQ(page.Chr(static_cast<Code>(code)), opened.Chr(static_cast<Code>(code)))
+                << page.Name() << " code " << code;
+        }
+        return true;
+    });
+    EXPECT_EQ(visited, Accepted());
+    visited.clear();
+    ForEachAcceptedCodePage([&](const CodePage& page) {
+        visited.push_back(page.Name());
+        return visited.size() < 3;
+    });
+    EXPECT_EQ(visited.size(), 3U) << "stops when asked";
+}
+
 struct Alias {
     const char* asked;
     const char* canonical;

@@ -51,6 +51,12 @@ for text in '.SH "EXIT STATUS"' '.SH "CODE PAGES"' '.SH "DESKTOP SEARCH"' '.SH E
     '"glyphora 1.0.15"'; do
     grep -qF -- "$text" <<<"$page" || { echo "manual page lacks $text" >&2; exit 1; }
 done
+# The Russian one is the program's Russian help, in help2man's Russian sections.
+page=$(zcat "$root/usr/share/man/ru/man1/glyphora.1.gz")
+for text in '.SH ОБЗОР' '.SH ПАРАМЕТРЫ' '.SH "КОДОВЫЕ СТРАНИЦЫ"' '.SH "КОД ВОЗВРАТА"' \
+    'Показать эту справку и выйти.' 'code\-page' '"glyphora 1.0.15"'; do
+    grep -qF -- "$text" <<<"$page" || { echo "Russian manual page lacks $text" >&2; exit 1; }
+done
 
 # The installed program finds the window's module: the window is still open when the time
 # runs out, and nothing was said.
