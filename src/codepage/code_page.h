@@ -36,6 +36,9 @@ class CodePage {
     // The code of `ch`; 63 ("?") for a character the page cannot represent.
     Code Asc(char32_t ch) const { return ch < fromChar_->size() ? (*fromChar_)[ch] : kUnknown; }
 
+    // Whether `ch` is a character of the page, which Asc gives its own code.
+    bool Holds(char32_t ch) const { return Asc(ch) != kUnknown || ch == kUnknown; }
+
     // The code of the first character of `text`, which must not be empty.
     Code Asc(TextView text) const;
 

@@ -13,104 +13,106 @@
 namespace glyphora {
 namespace {
 
+struct CataloguedPage {
+    std::string_view name;
+    PageFamily family;
+};
+
+using enum PageFamily;
+
 // The canonical name of every page that the C library may convert and the program accepts,
-// besides the pages that locales choose: one name per distinct page, the name most people
-// know it by. Any other name that iconv gives the same page is an alias of it, found by
-// comparing the pages' bytes, so no list of aliases is kept here.
-constexpr auto kOtherPages = std::to_array<std::string_view>({
-    // ISO 8859 and its relatives.
-    "ISO-8859-1",
-    "ISO-8859-2",
-    "ISO-8859-3",
-    "ISO-8859-4",
-    "ISO-8859-5",
-    "ISO-8859-6",
-    "ISO-8859-7",
-    "ISO-8859-8",
-    "ISO-8859-9",
-    "ISO-8859-9E",
-    "ISO-8859-10",
-    "ISO-8859-11",
-    "ISO-8859-13",
-    "ISO-8859-14",
-    "ISO-8859-15",
-    "ISO-8859-16",
-    "TIS-620",
-    "US-ASCII",
-    // DOS and OS/2.
-    "CP437",
-    "CP737",
-    "CP770",
-    "CP771",
-    "CP772",
-    "CP773",
-    "CP774",
-    "CP775",
-    "CP850",
-    "CP851",
-    "CP852",
-    "CP855",
-    "CP857",
-    "CP858",
-    "CP860",
-    "CP861",
-    "CP862",
-    "CP863",
-    "CP865",
-    "CP866",
-    "CP866NAV",
-    "CP868",
-    "CP869",
-    "CP1004",
-    "CP1125",
-    "MIK",
-    "CWI",
-    // Cyrillic.
-    "KOI8-R",
-    "KOI8-U",
-    "KOI8-RU",
-    "KOI8-T",
-    "KOI8",
-    "PT154",
-    "RK1048",
-    "ECMA-CYRILLIC",
-    "GOST_19768-74",
-    // Apple.
-    "MACINTOSH",
-    "MAC-CENTRALEUROPE",
-    "MAC-CYRILLIC",
-    "CP10007",
-    "MAC-IS",
-    "MAC-SAMI",
-    // IBM's AIX pages.
-    "CP901",
-    "CP902",
-    "CP904",
-    "CP922",
-    "CP1008",
-    "CP1046",
-    "CP1124",
-    "CP1129",
-    "CP1133",
-    "CP1162",
-    "CP1163",
-    "CP4909",
-    "CP5347",
-    // Others.
-    "ARMSCII-8",
-    "GEORGIAN-ACADEMY",
-    "GEORGIAN-PS",
-    "ISIRI-3342",
-    "HP-ROMAN8",
-    "HP-ROMAN9",
-    "HP-TURKISH8",
-    "HP-GREEK8",
-    "DEC-MCS",
-    "IEC_P27-1",
-    "ISO_10367-BOX",
-    "ISO-IR-197",
-    "ISO-IR-209",
-    "WIN-SAMI-2",
+// besides the pages that locales choose, which are the Windows family: one name per distinct
+// page, the name most people know it by, with the family users look for it in. Any other
+// name that iconv gives the same page is an alias of it, found by comparing the pages' bytes,
+// so no list of aliases is kept here.
+constexpr auto kOtherPages = std::to_array<CataloguedPage>({
+    {"ISO-8859-1", Iso8859},
+    {"ISO-8859-2", Iso8859},
+    {"ISO-8859-3", Iso8859},
+    {"ISO-8859-4", Iso8859},
+    {"ISO-8859-5", Iso8859},
+    {"ISO-8859-6", Iso8859},
+    {"ISO-8859-7", Iso8859},
+    {"ISO-8859-8", Iso8859},
+    {"ISO-8859-9", Iso8859},
+    {"ISO-8859-9E", Iso8859},
+    {"ISO-8859-10", Iso8859},
+    {"ISO-8859-11", Iso8859},
+    {"ISO-8859-13", Iso8859},
+    {"ISO-8859-14", Iso8859},
+    {"ISO-8859-15", Iso8859},
+    {"ISO-8859-16", Iso8859},
+    {"TIS-620", Other},
+    {"US-ASCII", Other},
+    {"CP437", Dos},
+    {"CP737", Dos},
+    {"CP770", Dos},
+    {"CP771", Dos},
+    {"CP772", Dos},
+    {"CP773", Dos},
+    {"CP774", Dos},
+    {"CP775", Dos},
+    {"CP850", Dos},
+    {"CP851", Dos},
+    {"CP852", Dos},
+    {"CP855", Dos},
+    {"CP857", Dos},
+    {"CP858", Dos},
+    {"CP860", Dos},
+    {"CP861", Dos},
+    {"CP862", Dos},
+    {"CP863", Dos},
+    {"CP865", Dos},
+    {"CP866", Dos},
+    {"CP866NAV", Dos},
+    {"CP868", Dos},
+    {"CP869", Dos},
+    {"CP1004", Dos},
+    {"CP1125", Dos},
+    {"MIK", Dos},
+    {"CWI", Dos},
+    {"KOI8-R", Cyrillic},
+    {"KOI8-U", Cyrillic},
+    {"KOI8-RU", Cyrillic},
+    {"KOI8-T", Cyrillic},
+    {"KOI8", Cyrillic},
+    {"PT154", Cyrillic},
+    {"RK1048", Cyrillic},
+    {"ECMA-CYRILLIC", Cyrillic},
+    {"GOST_19768-74", Cyrillic},
+    {"MACINTOSH", Mac},
+    {"MAC-CENTRALEUROPE", Mac},
+    {"MAC-CYRILLIC", Mac},
+    {"CP10007", Mac},
+    {"MAC-IS", Mac},
+    {"MAC-SAMI", Mac},
+    {"CP901", Aix},
+    {"CP902", Aix},
+    {"CP904", Aix},
+    {"CP922", Aix},
+    {"CP1008", Aix},
+    {"CP1046", Aix},
+    {"CP1124", Aix},
+    {"CP1129", Aix},
+    {"CP1133", Aix},
+    {"CP1162", Aix},
+    {"CP1163", Aix},
+    {"CP4909", Aix},
+    {"CP5347", Aix},
+    {"ARMSCII-8", Other},
+    {"GEORGIAN-ACADEMY", Other},
+    {"GEORGIAN-PS", Other},
+    {"ISIRI-3342", Other},
+    {"HP-ROMAN8", Other},
+    {"HP-ROMAN9", Other},
+    {"HP-TURKISH8", Other},
+    {"HP-GREEK8", Other},
+    {"DEC-MCS", Other},
+    {"IEC_P27-1", Other},
+    {"ISO_10367-BOX", Other},
+    {"ISO-IR-197", Other},
+    {"ISO-IR-209", Other},
+    {"WIN-SAMI-2", Other},
 });
 
 // Pages named for one language, with the letters beyond ASCII that the language cannot do
@@ -132,7 +134,9 @@ const std::vector<std::string_view>& Catalogue() {
     static const std::vector<std::string_view> catalogue = [] {
         const std::span<const std::string_view> locale = LocaleCodePages();
         std::vector<std::string_view> all(locale.begin(), locale.end());
-        all.insert(all.end(), kOtherPages.begin(), kOtherPages.end());
+        for (const CataloguedPage& page : kOtherPages) {
+            all.push_back(page.name);
+        }
         return all;
     }();
     return catalogue;
@@ -226,6 +230,17 @@ std::vector<std::string> AcceptedCodePages() {
         }
     }
     return accepted;
+}
+
+PageFamily CodePageFamily(std::string_view name) {
+    const std::span<const std::string_view> locale = LocaleCodePages();
+    if (std::find(locale.begin(), locale.end(), name) != locale.end()) {
+        return Windows;
+    }
+    const auto* listed =
+        std::find_if(kOtherPages.begin(), kOtherPages.end(),
+                     [&](const CataloguedPage& page) { return page.name == name; });
+    return listed != kOtherPages.end() ? listed->family : Other;
 }
 
 void ForEachAcceptedCodePage(const std::function<bool(const CodePage&)>& visit) {

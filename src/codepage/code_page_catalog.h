@@ -41,6 +41,12 @@ OpenedPage OpenCodePage(std::string_view name);
 // order of the catalogue: the pages that locales choose first.
 std::vector<std::string> AcceptedCodePages();
 
+// The families of code pages as users know them, in the order of the catalogue.
+enum class PageFamily { Windows, Iso8859, Dos, Cyrillic, Mac, Aix, Other };
+
+// The family of the page that the catalogue calls `name`; Other for a page it does not hold.
+PageFamily CodePageFamily(std::string_view name);
+
 // Calls `visit` with each page that AcceptedCodePages names, in its order, each opened once,
 // until `visit` returns false.
 void ForEachAcceptedCodePage(const std::function<bool(const CodePage&)>& visit);

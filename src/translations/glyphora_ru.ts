@@ -32,10 +32,6 @@
         <translation>Список кодов</translation>
     </message>
     <message>
-        <source>Every code from 0 to 255 with its character. A double click loads the code into both boxes; the context menu copies it.</source>
-        <translation>Все коды от 0 до 255 с их символами. Двойной щелчок загружает код в оба поля; контекстное меню копирует его.</translation>
-    </message>
-    <message>
         <source>Show descriptions</source>
         <translation>Показывать описания</translation>
     </message>
@@ -62,6 +58,45 @@
     <message>
         <source>No direction: both boxes are empty</source>
         <translation>Направление не задано: оба поля пусты</translation>
+    </message>
+    <message>
+        <source>Every code from 0 to 255 with its character in %1. Typing a character selects its code. A double click loads the code into both boxes; the context menu copies it or chooses another code page.</source>
+        <translation>Все коды от 0 до 255 с их символами в кодовой странице %1. Ввод символа выбирает его код. Двойной щелчок загружает код в оба поля; контекстное меню копирует его или выбирает другую кодовую страницу.</translation>
+    </message>
+</context>
+<context>
+    <name>CodePageMenu</name>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>ISO 8859</source>
+        <translation>ISO 8859</translation>
+    </message>
+    <message>
+        <source>DOS and IBM PC</source>
+        <translation>DOS и IBM PC</translation>
+    </message>
+    <message>
+        <source>KOI8 and other Cyrillic</source>
+        <translation>KOI8 и другие кириллические</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>IBM AIX</source>
+        <translation>IBM AIX</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <translation>Кодовая страница</translation>
     </message>
 </context>
 <context>
@@ -130,6 +165,13 @@
     <message>
         <source>Try &apos;glyphora --help&apos; for more information.</source>
         <translation>Подробности — по команде «glyphora --help».</translation>
+    </message>
+</context>
+<context>
+    <name>Frm1</name>
+    <message>
+        <source>The code page %1 cannot be opened.</source>
+        <translation>Кодовую страницу %1 не удаётся открыть.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +293,10 @@
         <source>Code %1 · 0x%2 · 0o%3 · U+%4</source>
         <translation>Код %1 · 0x%2 · 0o%3 · U+%4</translation>
     </message>
+    <message>
+        <source>Code page: %1</source>
+        <translation>Кодовая страница: %1</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -280,10 +326,6 @@
     <message>
         <source>Version %1</source>
         <translation>Версия %1</translation>
-    </message>
-    <message>
-        <source>Code page: %1</source>
-        <translation>Кодовая страница: %1</translation>
     </message>
 </context>
 <context>

@@ -66,9 +66,10 @@ void NameControls(QWidget& window, const Controls& c) {
     windowClass = window.metaObject();
     QAccessible::installFactory(WindowInterface);
 
-    // Labels are read by their captions. The boxes' descriptions follow their colours, and
-    // the version label is named where its caption is written. The names are spoken in the
-    // user's language, even where the caption on the screen stays as it is.
+    // Labels are read by their captions. The boxes' descriptions follow their colours, the
+    // list's the code page, and the version label is named where its caption is written. The
+    // names are spoken in the user's language, even where the caption on the screen stays as
+    // it is.
     const std::array texts{
         AccessibleText{c.txtS, QT_TRANSLATE_NOOP("Accessibility", "Symbols"), nullptr},
         AccessibleText{c.txtN, QT_TRANSLATE_NOOP("Accessibility", "Codes"), nullptr},
@@ -78,11 +79,7 @@ void NameControls(QWidget& window, const Controls& c) {
         AccessibleText{
             c.Chk1, QT_TRANSLATE_NOOP("Accessibility", "Add prefix"),
             QT_TRANSLATE_NOOP("Accessibility", "Writes the codes as Chr() terms joined by &")},
-        AccessibleText{c.L1, QT_TRANSLATE_NOOP("Accessibility", "Code list"),
-                       QT_TRANSLATE_NOOP("Accessibility",
-                                         "Every code from 0 to 255 with its character. A "
-                                         "double click loads the code into both boxes; the "
-                                         "context menu copies it.")},
+        AccessibleText{c.L1, QT_TRANSLATE_NOOP("Accessibility", "Code list"), nullptr},
         AccessibleText{
             c.Chk2, QT_TRANSLATE_NOOP("Accessibility", "Show descriptions"),
             QT_TRANSLATE_NOOP("Accessibility", "Opens the description panel below the list")},
@@ -105,6 +102,16 @@ void NameControls(QWidget& window, const Controls& c) {
     for (const Buddy& buddy : buddies) {
         buddy.label->setBuddy(buddy.control);
     }
+}
+
+void DescribeCodeList(CodeList& list, const CodePage& page) {
+    list.setAccessibleDescription(
+        QCoreApplication::translate(
+            "Accessibility",
+            "Every code from 0 to 255 with its character in %1. Typing a character selects its "
+            "code. A double click loads the code into both boxes; the context menu copies it "
+            "or chooses another code page.")
+            .arg(QString::fromStdString(page.Name())));
 }
 
 QString DirectionDescription(BoxColor color) {

@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QToolTip>
+#include <optional>
 
 #include "window/list_menu.h"
 #include "window/qt_text.h"
@@ -15,6 +17,27 @@
 #include "window/row_texts.h"
 
 namespace glyphora {
+namespace {
+
+// The character a key types, as a keyboard layout or an input method delivers it; nothing
+// for keys that type no character, such as Enter or Backspace, and for shortcuts.
+std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
+    constexpr Qt::KeyboardModifiers kShortcut =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString text = event.text();
+    if (text.isEmpty() || (event.modifiers() & kShortcut) != 0) {
+        return std::nullopt;
+    }
+    const char32_t ch = text.front().isHighSurrogate() && text.size() > 1
+                            ? QChar::surrogateToUcs4(text[0], text[1])
+                            : text.front().unicode();
+    if (QChar::category(ch) == QChar::Other_Control) {
+        return std::nullopt;
+    }
+    return ch;
+}
+
+}  // namespace
 
 CodeList::CodeList(QWidget* parent) : QListWidget(parent) {
     setFlow(QListView::TopToBottom);
@@ -37,7 +60,13 @@ void CodeList::ShowCodes(const CharTable& table, const CodePage& page) {
     for (std::size_t code = 0; code < table.size(); ++code) {
         captions.append(ToQString(ListCaption(table, static_cast<Code>(code))));
     }
-    addItems(captions);
+    if (count() == 0) {
+        addItems(captions);
+        return;
+    }
+    for (int row = 0; row < count(); ++row) {
+        item(row)->setText(captions[row]);
+    }
 }
 
 int CodeList::ListIndex() const {
@@ -77,12 +106,11 @@ void CodeList::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CodeList::contextMenuEvent(QContextMenuEvent* event) {
-    // The mouse asks on the viewport, at the row under it; the keyboard asks on the list, for
-    // the selected row.
-    if (event->reason() != QContextMenuEvent::Keyboard) {
+    // The mouse asks on the viewport, at the row under it; the keyboard asks on the list.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        OpenKeyboardMenu();
+    } else {
         OpenMenu(indexAt(event->pos()).row(), event->pos());
-    } else if (const int row = ListIndex(); row >= 0) {
-        OpenMenu(row, visualItemRect(item(row)).center());
     }
 }
 
@@ -91,6 +119,15 @@ void CodeList::keyPressEvent(QKeyEvent* event) {
         if (const int row = ListIndex(); row >= 0) {
             QApplication::clipboard()->setText(CharacterText(*page_, static_cast<Code>(row)));
         }
+        return;
+    }
+    // The desktop's other key for the context menu, which the toolkit leaves to programs.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        OpenKeyboardMenu();
+        return;
+    }
+    if (const std::optional<char32_t> typed = TypedCharacter(*event)) {
+        SelectCharacter(*typed);
         return;
     }
     QListWidget::keyPressEvent(event);
@@ -105,14 +142,24 @@ bool CodeList::viewportEvent(QEvent* event) {
 }
 
 void CodeList::OpenMenu(int row, QPoint viewportPos) {
-    // Outside the rows there is nothing to copy.
-    if (row < 0) {
-        return;
-    }
     if (menu_ == nullptr) {
         menu_ = new ListMenu(this);
+        connect(menu_, &ListMenu::CodePageChosen, this, &CodeList::CodePageChosen);
     }
-    menu_->Open(*table_, *page_, static_cast<Code>(row), viewport()->mapToGlobal(viewportPos));
+    // Outside the rows there is nothing to copy.
+    const std::optional<Code> code =
+        row >= 0 ? std::optional(static_cast<Code>(row)) : std::nullopt;
+    menu_->Open(*table_, *page_, code, viewport()->mapToGlobal(viewportPos));
+}
+
+void CodeList::OpenKeyboardMenu() {
+    // The menu of the selected row, on the row that has the focus.
+    const QListWidgetItem* focused = currentItem();
+    OpenMenu(ListIndex(), focused != nullptr ? visualItemRect(focused).center() : QPoint());
+}
+
+void CodeList::SelectCharacter(char32_t ch) {
+    SetListIndex(page_->Holds(ch) ? page_->Asc(ch) : -1);
 }
 
 // As the list would for rows with tooltips of their own: the tip stays while the pointer is

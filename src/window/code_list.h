@@ -14,9 +14,10 @@ class ListMenu;
 
 // The list of codes: three columns side by side, the rows flowing down each column and on
 // into the next, scrolled sideways; row numbers are codes. Besides selecting rows it answers
-// from the codes it shows: a row's tooltip, the context menu that copies from a row, and
-// Ctrl+C, which copies the character of the selected row. Copying writes the clipboard only,
-// which is why the right mouse button selects no row.
+// from the codes it shows: a row's tooltip; typing a character selects its row; the context
+// menu copies from a row and chooses the code page; Ctrl+C copies the character of the
+// selected row. Copying writes the clipboard only, which is why the right mouse button
+// selects no row.
 class CodeList : public QListWidget {
     Q_OBJECT
 
@@ -24,7 +25,8 @@ class CodeList : public QListWidget {
     explicit CodeList(QWidget* parent);
 
     // Shows a row for every code of `table`, whose characters are those of `page`, and
-    // answers from both from now on. Both must outlive the list, or the next call.
+    // answers from both from now on; the selection stays. Both must outlive the list, or the
+    // next call.
     void ShowCodes(const CharTable& table, const CodePage& page);
 
     // The selected row, -1 for none. The current row alone does not count: focus puts it on
@@ -32,6 +34,10 @@ class CodeList : public QListWidget {
     int ListIndex() const;
     // Selects `row`; -1 leaves no row selected.
     void SetListIndex(int row);
+
+  signals:
+    // The user chose the code page called `name` in the context menu.
+    void CodePageChosen(const QString& name);
 
   protected:
     // The column width follows the visible width.
@@ -46,8 +52,11 @@ class CodeList : public QListWidget {
   private:
     static constexpr int kColumns = 3;
 
-    // Opens the menu of `row` at `viewportPos`, a point of the viewport.
+    // Opens the menu of `row` (-1: none) at `viewportPos`, a point of the viewport.
     void OpenMenu(int row, QPoint viewportPos);
+    void OpenKeyboardMenu();
+    // Selects the row of `ch`, or none when the code page lacks it.
+    void SelectCharacter(char32_t ch);
     void ShowToolTip(QHelpEvent& request);
 
     const CharTable* table_ = nullptr;

@@ -4,13 +4,16 @@
 #include "window/frm1.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 
+#include "codepage/code_page_catalog.h"
 #include "convert/decode_codes.h"
 #include "convert/encode_symbols.h"
 #include "window/accessibility.h"
@@ -78,11 +81,10 @@ bool IsClickOrKeyUp(const QEvent& event) {
 
 }  // namespace
 
-Frm1::Frm1(const CharTable& table, const CodePage& page, char16_t decimalSeparator)
+Frm1::Frm1(CharTable table, const CodePage& page, char16_t decimalSeparator)
     : QWidget(nullptr, kWindowFlags),
       Controls(CreateControls(*this)),
-      table_(table),
-      page_(page),
+      reference_(std::make_unique<const Reference>(Reference{page, std::move(table)})),
       decimalSeparator_(decimalSeparator),
       frame_(new WindowFrame(*this, kInnerWidth, kOuterHeightClosed)) {
     SetDesignedState();
@@ -132,12 +134,13 @@ void Frm1::ConnectHandlers() {
     connect(Chk2, &QCheckBox::toggled, this, &Frm1::Chk2_Click);
     connect(L1, &QListWidget::itemSelectionChanged, this, &Frm1::L1_Click);
     connect(L1, &QAbstractItemView::doubleClicked, this, &Frm1::L1_DblClick);
+    connect(L1, &CodeList::CodePageChosen, this, &Frm1::L1_ChooseCodePage);
     txtS->installEventFilter(this);
     txtN->installEventFilter(this);
 }
 
 void Frm1::Load() {
-    L1->ShowCodes(table_, page_);
+    L1->ShowCodes(Table(), Page());
     SetOuterHeight(kOuterHeightClosed);
     Ver01->setText(VersionCaption());
     NeutralColor = BoxColor(backgroundRole());
@@ -162,11 +165,16 @@ void Frm1::TypeAndConvert(const QString& text) {
 
 void Frm1::AddHelpers() {
     NameControls(*this, *this);
-    DescribeVersionLabel(*Ver01, page_);
+    DescribeCodePage();
 }
 
 void Frm1::SetOuterHeight(int twips) {
     frame_->SetOuterHeight(twips);
+}
+
+void Frm1::DescribeCodePage() {
+    DescribeVersionLabel(*Ver01, Page());
+    DescribeCodeList(*L1, Page());
 }
 
 void Frm1::txtS_Change() {
@@ -200,7 +208,7 @@ void Frm1::txtN_Change() {
 void Frm1::L1_Click() {
     const int row = L1->ListIndex();
     if (Chk2->isChecked() && row >= 0) {
-        Descr->setPlainText(PanelText(table_, static_cast<Code>(row)));
+        Descr->setPlainText(PanelText(Table(), static_cast<Code>(row)));
     }
 }
 
@@ -210,7 +218,7 @@ void Frm1::L1_DblClick() {
         return;
     }
     const auto code = static_cast<Code>(row);
-    txtS->setText(CharacterText(page_, code));
+    txtS->setText(CharacterText(Page(), code));
     txtN->setText(Chk1->isChecked() ? ChrTerm(code) : CodeText(code));
     txtS->SetBackColor(SourceColor);
     txtN->SetBackColor(SourceColor);
@@ -230,6 +238,24 @@ void Frm1::Chk2_Click() {
     }
 }
 
+void Frm1::L1_ChooseCodePage(const QString& name) {
+    OpenedPage opened = OpenCodePage(name.toStdString());
+    auto* page = std::get_if<CodePage>(&opened);
+    // The chooser offers only pages that opened a moment ago; the window stays as it is.
+    if (page == nullptr) {
+        QMessageBox::warning(
+            this, windowTitle(),
+            QCoreApplication::translate("Frm1", "The code page %1 cannot be opened.").arg(name));
+        return;
+    }
+    CharTable table = BuildCharTable(*page);
+    reference_ = std::make_unique<const Reference>(Reference{std::move(*page), std::move(table)});
+    L1->ShowCodes(Table(), Page());
+    DescribeCodePage();
+    // The panel shows the selected row as the new page describes it.
+    L1_Click();
+}
+
 void Frm1::ConvertBoxes() {
     const bool prefix = Chk1->isChecked();
     // Writing a box's text recolours both boxes, so the colours are set after the texts.
@@ -240,7 +266,7 @@ void Frm1::ConvertBoxes() {
             txtN->SetBackColor(NeutralColor);
             return;
         }
-        txtN->setText(ToQString(EncodeSymbols(ToText(txtS->text()), prefix, page_)));
+        txtN->setText(ToQString(EncodeSymbols(ToText(txtS->text()), prefix, Page())));
         txtS->SetBackColor(SourceColor);
         txtN->SetBackColor(TargetColor);
         return;
@@ -252,7 +278,7 @@ void Frm1::ConvertBoxes() {
             txtN->SetBackColor(NeutralColor);
             return;
         }
-        const DecodeResult result = DecodeCodes(ToText(txtN->text()), page_, decimalSeparator_);
+        const DecodeResult result = DecodeCodes(ToText(txtN->text()), Page(), decimalSeparator_);
         if (result.corrected) {
             txtN->setText(ToQString(*result.corrected));
         }
@@ -264,7 +290,7 @@ void Frm1::ConvertBoxes() {
 
 Code Frm1::CodeBeforeCaret() const {
     const int caret = txtS->hasSelectedText() ? txtS->selectionStart() : txtS->cursorPosition();
-    return page_.Asc(CharBeforeCaret(ToText(txtS->text()), static_cast<std::size_t>(caret)));
+    return Page().Asc(CharBeforeCaret(ToText(txtS->text()), static_cast<std::size_t>(caret)));
 }
 
 }  // namespace glyphora

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
@@ -17,14 +18,14 @@ namespace glyphora {
 class WindowFrame;
 
 // The program's one window: two conversion boxes, the list of all codes and the
-// description panel. `table` and `page` must outlive the window; `decimalSeparator` is
-// that of the user's number settings. The controls are members of the window under their
-// short names.
+// description panel, showing `table`, the character table of `page`, until the user
+// chooses another code page. `decimalSeparator` is that of the user's number settings. The
+// controls are members of the window under their short names.
 class Frm1 : public QWidget, private Controls {
     Q_OBJECT
 
   public:
-    Frm1(const CharTable& table, const CodePage& page, char16_t decimalSeparator);
+    Frm1(CharTable table, const CodePage& page, char16_t decimalSeparator);
 
     // As if the user had typed `text` into the symbol box and pressed Enter.
     void TypeAndConvert(const QString& text);
@@ -41,19 +42,34 @@ class Frm1 : public QWidget, private Controls {
     void AddHelpers();
 
     void SetOuterHeight(int twips);
+    // Tells the code page in use where it shows without opening a menu.
+    void DescribeCodePage();
 
     void txtS_Change();
     void txtN_Change();
     void L1_Click();
     void L1_DblClick();
     void Chk2_Click();
+    // The window becomes what it would be had it started in the page called `name`: the
+    // list, the panel, tooltips, copies and conversions follow it. The boxes, the check
+    // boxes and the selection stay, and nothing is converted.
+    void L1_ChooseCodePage(const QString& name);
     // One conversion, in the direction the box colours show.
     void ConvertBoxes();
 
     Code CodeBeforeCaret() const;
 
-    const CharTable& table_;
-    const CodePage& page_;
+    // The code page and its character table, built before the window shows them and never
+    // changed: another page comes with a table of its own, and both take the place of the
+    // old ones at once.
+    struct Reference {
+        CodePage page;
+        CharTable table;
+    };
+    const CodePage& Page() const { return reference_->page; }
+    const CharTable& Table() const { return reference_->table; }
+
+    std::unique_ptr<const Reference> reference_;
     const char16_t decimalSeparator_;
 
     // The window background, which emptied boxes take.

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "window/code_page_menu.h"
 #include "window/row_texts.h"
 
 namespace glyphora {
@@ -37,24 +38,33 @@ constexpr std::array kCopyItems{
 
 }  // namespace
 
-ListMenu::ListMenu(QWidget* list) : QMenu(list) {
+ListMenu::ListMenu(QWidget* list) : QMenu(list), codePages_(new CodePageMenu(this)) {
     for (const CopyItem& item : kCopyItems) {
-        QAction* action = addAction(QCoreApplication::translate("ListActions", item.caption));
-        connect(action, &QAction::triggered, this, [this, text = item.text] {
+        QAction* copy = addAction(QCoreApplication::translate("ListActions", item.caption));
+        connect(copy, &QAction::triggered, this, [this, text = item.text] {
             QApplication::clipboard()->setText(text(*table_, *page_, row_));
         });
+        copies_.append(copy);
     }
     // Ctrl+C in the list copies a character too, so the menu shows the key beside the first
     // item; only as a hint, as the key copies the selected row, not the menu's.
-    QAction* copyCharacter = actions().front();
+    QAction* copyCharacter = copies_.front();
     copyCharacter->setText(copyCharacter->text() + u'\t' +
                            QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+    addSeparator();
+    addMenu(codePages_);
+    connect(codePages_, &CodePageMenu::Chosen, this, &ListMenu::CodePageChosen);
 }
 
-void ListMenu::Open(const CharTable& table, const CodePage& page, Code row, QPoint globalPos) {
+void ListMenu::Open(const CharTable& table, const CodePage& page, std::optional<Code> row,
+                    QPoint globalPos) {
     table_ = &table;
     page_ = &page;
-    row_ = row;
+    row_ = row.value_or(0);
+    for (QAction* copy : copies_) {
+        copy->setEnabled(row.has_value());
+    }
+    codePages_->SetCurrent(QString::fromStdString(page.Name()));
     popup(globalPos);
 }
 

@@ -59,8 +59,7 @@ int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator
     InstallTranslations();
     // Names the desktop entry, whose icon and name docks show for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glyphora.Glyphora"));
-    const CharTable table = BuildCharTable(page);
-    Frm1 window(table, page, decimalSeparator);
+    Frm1 window(BuildCharTable(page), page, decimalSeparator);
     NameDesktopEntryOnX11(window, QGuiApplication::desktopFileName());
     window.show();
     if (shown != nullptr) {

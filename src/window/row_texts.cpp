@@ -36,8 +36,14 @@ QString PanelText(const CharTable& table, Code code) {
 
 QString RowToolTip(const CodePage& page, Code code) {
     return QCoreApplication::translate("RowToolTip", "Code %1 · 0x%2 · 0o%3 · U+%4")
-        .arg(CodeText(code), Digits(code, 16, 2), Digits(code, 8, 3),
-             Digits(page.Chr(code), 16, 4));
+               .arg(CodeText(code), Digits(code, 16, 2), Digits(code, 8, 3),
+                    Digits(page.Chr(code), 16, 4)) +
+           u'\n' + CodePageText(page);
+}
+
+QString CodePageText(const CodePage& page) {
+    return QCoreApplication::translate("RowToolTip", "Code page: %1")
+        .arg(QString::fromStdString(page.Name()));
 }
 
 }  // namespace glyphora

@@ -23,7 +23,9 @@ QString ChrTerm(Code code);
 QString PanelText(const CharTable& table, Code code);
 // The tooltip of the row of `code`: the code in decimal, hexadecimal and octal and the Unicode
 // code point of its character, «Code 192 · 0xC0 · 0o300 · U+0410» in windows-1251, so that
-// what codes 128 to 255 stand for in the code page in use is plain.
+// what codes 128 to 255 stand for in the code page in use is plain; then the page itself.
 QString RowToolTip(const CodePage& page, Code code);
+// The name of the code page in use, as tooltips give it: «Code page: windows-1251».
+QString CodePageText(const CodePage& page);
 
 }  // namespace glyphora

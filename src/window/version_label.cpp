@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "window/row_texts.h"
+
 namespace glyphora {
 namespace {
 
@@ -34,8 +36,7 @@ void DescribeVersionLabel(QLabel& label, const CodePage& page) {
     label.setAccessibleName(
         QCoreApplication::translate("VersionLabel", "Version %1").arg(VersionNumber()));
     // Without a description of its own, assistive technology reads the tooltip.
-    label.setToolTip(QCoreApplication::translate("VersionLabel", "Code page: %1")
-                         .arg(QString::fromStdString(page.Name())));
+    label.setToolTip(CodePageText(page));
 }
 
 }  // namespace glyphora

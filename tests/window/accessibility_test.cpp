@@ -101,8 +101,9 @@ void AccessibilityTest::controlsHaveTheirNamesRolesAndDescriptions_data() {
                            << "Code page: windows-1252";
     QTest::newRow("L1") << "L1"
                         << "Code list" << QAccessible::List
-                        << "Every code from 0 to 255 with its character. A double click loads "
-                           "the code into both boxes; the context menu copies it.";
+                        << "Every code from 0 to 255 with its character in windows-1252. Typing a "
+                           "character selects its code. A double click loads the code into both "
+                           "boxes; the context menu copies it or chooses another code page.";
     QTest::newRow("Chk2") << "Chk2"
                           << "Show descriptions" << QAccessible::CheckBox
                           << "Opens the description panel below the list";

@@ -85,13 +85,27 @@ void LanguageTest::contextMenuReadsInTheLanguage() {
     QCOMPARE(MenuCaptions(menu), InLanguage({{"Copy character", "Копировать символ"},
                                              {"Copy code", "Копировать код"},
                                              {"Copy Chr() term", "Копировать в виде Chr()"},
-                                             {"Copy description", "Копировать описание"}}));
+                                             {"Copy description", "Копировать описание"},
+                                             {"", ""},
+                                             {"Code page", "Кодовая страница"}}));
+    QMenu* chooser = OpenSubmenu(menu, InLanguage({"Code page", "Кодовая страница"}));
+    QVERIFY(chooser != nullptr);
+    QCOMPARE(MenuCaptions(chooser),
+             InLanguage({{"Windows", "Windows"},
+                         {"ISO 8859", "ISO 8859"},
+                         {"DOS and IBM PC", "DOS и IBM PC"},
+                         {"KOI8 and other Cyrillic", "KOI8 и другие кириллические"},
+                         {"Mac", "Mac"},
+                         {"IBM AIX", "IBM AIX"},
+                         {"Other", "Другие"}}));
+    chooser->close();
     menu->close();
 }
 
 void LanguageTest::rowToolTipReadsInTheLanguage() {
     QCOMPARE(RowToolTipShown(window_->L1(), 198),
-             InLanguage({"Code 198 · 0xC6 · 0o306 · U+0416", "Код 198 · 0xC6 · 0o306 · U+0416"}));
+             InLanguage({"Code 198 · 0xC6 · 0o306 · U+0416\nCode page: windows-1251",
+                         "Код 198 · 0xC6 · 0o306 · U+0416\nКодовая страница: windows-1251"}));
     QLabel* version = window_->Ver01();
     QCOMPARE(ToolTipAt(version, version->rect().center()),
              InLanguage({"Code page: windows-1251", "Кодовая страница: windows-1251"}));
@@ -112,10 +126,14 @@ void LanguageTest::controlsAreSpokenInTheLanguage_data() {
                                   "Записывает коды в виде Chr(), соединённых знаком &"};
     QTest::newRow("L1") << "L1" << Said{"Code list", "Список кодов"}
                         << Said{
-                               "Every code from 0 to 255 with its character. A double click "
-                               "loads the code into both boxes; the context menu copies it.",
-                               "Все коды от 0 до 255 с их символами. Двойной щелчок загружает "
-                               "код в оба поля; контекстное меню копирует его."};
+                               "Every code from 0 to 255 with its character in windows-1251. "
+                               "Typing a character selects its code. A double click loads the "
+                               "code into both boxes; the context menu copies it or chooses "
+                               "another code page.",
+                               "Все коды от 0 до 255 с их символами в кодовой странице "
+                               "windows-1251. Ввод символа выбирает его код. Двойной щелчок "
+                               "загружает код в оба поля; контекстное меню копирует его или "
+                               "выбирает другую кодовую страницу."};
     QTest::newRow("Chk2") << "Chk2" << Said{"Show descriptions", "Показывать описания"}
                           << Said{"Opens the description panel below the list",
                                   "Открывает под списком панель с описанием кода"};

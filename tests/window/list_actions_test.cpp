@@ -51,8 +51,8 @@ void ListActionsTest::menuOffersTheFourCopies() {
     TestWindow w;
     QMenu* menu = RightClickRow(w.L1(), 65);
     QVERIFY(menu != nullptr);
-    QCOMPARE(MenuCaptions(menu),
-             (QStringList{"Copy character", "Copy code", "Copy Chr() term", "Copy description"}));
+    QCOMPARE(MenuCaptions(menu), (QStringList{"Copy character", "Copy code", "Copy Chr() term",
+                                              "Copy description", "", "Code page"}));
     // The first item shows the key that does the same for the selected row.
     QCOMPARE(menu->actions().front()->text(), QStringLiteral("Copy character\tCtrl+C"));
     menu->close();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Tooltips that tell what a code stands for: each row's code in three bases with the code
-// point of its character, and the code page in use on the version label.
+// point of its character and the code page in use, which the version label names too.
 #include <QTest>
 #include <QToolTip>
 
@@ -51,7 +51,8 @@ void RowToolTipTest::rowToolTipNamesTheCode() {
     QFETCH(QString, tip);
     TestWindow w(codePage.toUtf8().constData());
     const QStringList before = VisibleState(w);
-    QCOMPARE(RowToolTipShown(w.L1(), row), tip);
+    // The second line names the code page that the code stands in.
+    QCOMPARE(RowToolTipShown(w.L1(), row), tip + QStringLiteral("\nCode page: ") + codePage);
     QCOMPARE(VisibleState(w), before);
 }
 

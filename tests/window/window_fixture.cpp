@@ -181,6 +181,37 @@ QStringList MenuCaptions(const QMenu* menu) {
     return captions;
 }
 
+QMenu* OpenSubmenu(QMenu* menu, const QString& caption) {
+    for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr && WithoutKeyHint(action->text()) == caption) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(action).center());
+            // The menu opens its submenu after a short delay of the style's.
+            return QTest::qWaitFor([&] { return action->menu()->isVisible(); }) ? action->menu()
+                                                                                : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+QMenu* OpenMenu() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+bool EnterMenuItemByKeys(QMenu* menu, const QString& caption) {
+    // Each press of the arrow moves on by one item, past separators and disabled items, and
+    // from the last to the first; one round is enough.
+    for (qsizetype press = 0; press <= menu->actions().size(); ++press) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        const QAction* active = menu->activeAction();
+        if (active != nullptr && WithoutKeyHint(active->text()) == caption) {
+            QTest::keyClick(menu, active->menu() != nullptr ? Qt::Key_Right : Qt::Key_Return);
+            return true;
+        }
+    }
+    return false;
+}
+
 QString ToolTipAt(QWidget* widget, QPoint pos) {
     QToolTip::hideText();
     QHelpEvent rest(QEvent::ToolTip, pos, widget->mapToGlobal(pos));

@@ -102,6 +102,14 @@ QMenu* RightClickRow(CodeList* list, int row);
 bool ChooseMenuItem(QMenu* menu, const QString& caption);
 // The captions of the items of `menu`, without their key hints.
 QStringList MenuCaptions(const QMenu* menu);
+// Clicks the item of `menu` that opens the submenu `caption` and returns the submenu once it
+// shows, or nullptr.
+QMenu* OpenSubmenu(QMenu* menu, const QString& caption);
+// The popup menu that is open on top, or nullptr.
+QMenu* OpenMenu();
+// Moves the highlight of `menu` down to the item `caption` with the arrow key and enters it,
+// with the right arrow for a submenu and Return for an item; false when there is none.
+bool EnterMenuItemByKeys(QMenu* menu, const QString& caption);
 
 // Rests the mouse on `widget` at `pos` and returns the tooltip that shows, or nothing.
 QString ToolTipAt(QWidget* widget, QPoint pos);
