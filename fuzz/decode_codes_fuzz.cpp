@@ -67,18 +67,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.corrected) {
         CheckCorrection(text, result, page, separator);
     }
-    // Fed in three pieces, as standard input comes, the text decodes the same.
-    CodesDecoder decoder(page, separator);
+    // Fed in three pieces, and a unit at a time, as standard input comes, the text decodes
+    // the same, holding no more of it than a single number can be long.
     const TextView whole = text;
-    const std::size_t third = text.size() / 3;
-    decoder.Feed(whole.substr(0, third));
-    Text pieced = decoder.TakeSymbols();
-    decoder.Feed(whole.substr(third, third));
-    pieced += decoder.TakeSymbols();
-    decoder.Feed(whole.substr(2 * third));
-    DecodeResult rest = decoder.Finish();
-    FUZZ_CHECK(pieced + rest.symbols == result.symbols);
-    FUZZ_CHECK(rest.corrected == result.corrected);
+    for (const std::size_t cut : {std::max<std::size_t>(text.size() / 3, 1), std::size_t{1}}) {
+        CodesDecoder decoder(page, separator);
+        Text pieced;
+        for (std::size_t at = 0; at < whole.size(); at += cut) {
+            decoder.Feed(whole.substr(at, cut));
+            FUZZ_CHECK(decoder.Held().size() <= 21);
+            pieced += decoder.TakeSymbols();
+        }
+        const DecodeResult rest = decoder.Finish();
+        FUZZ_CHECK(pieced + rest.symbols == result.symbols);
+        FUZZ_CHECK(rest.corrected == result.corrected);
+    }
 
     // The separator can only matter to a number with a fraction.
     if (text.find(u'.') == Text::npos) {

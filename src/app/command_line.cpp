@@ -192,11 +192,7 @@ QString CommandLine::HelpText() {
     // The toolkit's own words ("Usage:", "Options:") in the same language.
     InstallTranslations();
     const CommandLine worded(true);
-    QString text = worded.parser_.helpText();
-    // The toolkit names the program by the path it was started with.
-    const QString path = QCoreApplication::arguments().constFirst();
-    const qsizetype at = text.indexOf(path);
-    return at < 0 ? text : text.replace(at, path.size(), QStringLiteral("glyphora"));
+    return worded.parser_.helpText();
 }
 
 }  // namespace glyphora

@@ -12,7 +12,9 @@
 #include "app/front_ends.h"
 #include "app/user_settings.h"
 #include "cli/commands.h"
+#include "cli/outcome.h"
 #include "cli/streams.h"
+#include "toolkit/qt_text.h"
 
 namespace glyphora {
 namespace {
@@ -21,16 +23,16 @@ std::vector<Text> Texts(const QStringList& values) {
     std::vector<Text> texts;
     texts.reserve(static_cast<std::size_t>(values.size()));
     for (const QString& value : values) {
-        texts.emplace_back(reinterpret_cast<const char16_t*>(value.utf16()),
-                           static_cast<std::size_t>(value.size()));
+        texts.push_back(ToText(value));
     }
     return texts;
 }
 
 int WriteOut(std::string_view text) {
+    cli::Outcome outcome;
     cli::Output out(STDOUT_FILENO);
     out.Write(text);
-    return cli::kDone;
+    return outcome.Finish(out);
 }
 
 int RunWindow(const ModeCall& call) {
@@ -38,7 +40,7 @@ int RunWindow(const ModeCall& call) {
 }
 
 int RunShow(const ModeCall& call) {
-    const Text shown = call.request.value.toStdU16String();
+    const Text shown = ToText(call.request.value);
     return OpenWindow(call.argc, call.argv, *call.page, UserDecimalSeparator(), &shown);
 }
 

@@ -5,10 +5,13 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <csignal>
+#include <new>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/options.h"
@@ -16,6 +19,7 @@
 #include "cli/commands.h"
 #include "cli/streams.h"
 #include "codepage/utf8.h"
+#include "toolkit/qt_text.h"
 #include "translations/translations.h"
 
 namespace glyphora {
@@ -27,17 +31,22 @@ struct BadArgument {
     std::size_t byte;
 };
 
-// Arguments must be UTF-8, as the toolkit would otherwise replace what is not.
+// The name that the program goes by in its messages and its help, whatever the path that it
+// was started with: that path is no input, and may be any bytes.
+char kProgramName[] = "glyphora";
+
+// The arguments after the program's path must be UTF-8, as the toolkit would otherwise
+// replace what is not.
 std::variant<QStringList, BadArgument> Arguments(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
+    QStringList arguments = {QString::fromLatin1(kProgramName)};
+    for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
         Text text;
         const Utf8Read read = AppendUtf8(argument, true, text);
         if (read.invalidAt) {
             return BadArgument{i, *read.invalidAt};
         }
-        arguments.push_back(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+        arguments.push_back(ToQString(text));
     }
     return arguments;
 }
@@ -47,12 +56,17 @@ std::variant<QStringList, BadArgument> Arguments(int argc, char* argv[]) {
 int RunProgram(int argc, char* argv[]) {
     // A reader that goes away ends the output quietly, through EPIPE, not through a signal.
     std::signal(SIGPIPE, SIG_IGN);
+    cli::HoldClosedStandardStreams();
     // The modes other than the window's run on the core application; a message said before
-    // one runs needs it too, for the catalogues of the user's language.
+    // one runs needs it too, for the catalogues of the user's language. Its help names the
+    // program by the first of its arguments.
+    std::vector<char*> coreArguments = {kProgramName};
+    coreArguments.insert(coreArguments.end(), argv + std::min(argc, 1), argv + argc);
+    int coreCount = static_cast<int>(coreArguments.size());
     std::optional<QCoreApplication> app;
     const auto onCore = [&] {
         if (!app) {
-            app.emplace(argc, argv);
+            app.emplace(coreCount, coreArguments.data());
         }
     };
     const std::variant<QStringList, BadArgument> arguments = Arguments(argc, argv);
@@ -74,9 +88,9 @@ int RunProgram(int argc, char* argv[]) {
         InstallTranslations();
         CommandLine worded;
         worded.Parse(words);
-        cli::Say((worded.Error() + u'\n' +
-                  Translate("CommandLine", "Try 'glyphora --help' for more information."))
-                     .toStdString());
+        cli::Say(
+            worded.Error().toStdString(),
+            Translate("CommandLine", "Try 'glyphora --help' for more information.").toStdString());
         return cli::kUsage;
     }
     const Mode& mode = *request->mode;
@@ -96,7 +110,15 @@ int RunProgram(int argc, char* argv[]) {
         // The window leaves the signal as the toolkit expects it.
         std::signal(SIGPIPE, SIG_DFL);
     }
-    return mode.run(ModeCall{*request, page ? &*page : nullptr, argc, argv, commandLine});
+    int status = cli::kBadInput;
+    try {
+        status = mode.run(ModeCall{*request, page ? &*page : nullptr, argc, argv, commandLine});
+    } catch (const std::bad_alloc&) {
+        onCore();
+        cli::Say(Translate("Messages", "out of memory").toStdString());
+    }
+    // A message that could not be said is a failure, too.
+    return status == cli::kDone && cli::SayFailed() ? cli::kBadInput : status;
 }
 
 }  // namespace glyphora

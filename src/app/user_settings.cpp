@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <cstdlib>
+#include <optional>
 #include <variant>
 
 #include "cli/commands.h"
@@ -15,11 +16,6 @@
 #include "translations/translations.h"
 
 namespace glyphora {
-namespace {
-
-constexpr std::string_view kFallbackCodePage = "windows-1252";
-
-}  // namespace
 
 std::string_view LocalePageName() {
     return CodePageForLocale(UserLocaleName());
@@ -38,11 +34,20 @@ ChosenPage ChooseCodePage(const Request& request) {
         }
         return std::get<CodePage>(std::move(opened));
     }
+    std::optional<PageRefusal> notOpened;
     for (const std::string_view name : {LocalePageName(), kFallbackCodePage}) {
         OpenedPage opened = OpenCodePage(name);
         if (auto* page = std::get_if<CodePage>(&opened)) {
             return std::move(*page);
         }
+        auto& refusal = std::get<PageRefusal>(opened);
+        if (std::holds_alternative<PageRefusal::NotOpened>(refusal.reason)) {
+            notOpened = std::move(refusal);
+        }
+    }
+    // A page that the C library could not open is no proof that it has none.
+    if (notOpened) {
+        return std::move(*notOpened);
     }
     return NoSingleBytePage{};
 }
@@ -50,7 +55,9 @@ ChosenPage ChooseCodePage(const Request& request) {
 int SayWhyNoPage(const ChosenPage& chosen) {
     if (const auto* refusal = std::get_if<PageRefusal>(&chosen)) {
         cli::Say(cli::RefusalMessage(*refusal));
-        return cli::kUsage;
+        // A page that could not be opened is no mistake of the user's.
+        return std::holds_alternative<PageRefusal::NotOpened>(refusal->reason) ? EXIT_FAILURE
+                                                                               : cli::kUsage;
     }
     cli::Say(
         Translate("CodePages", "the C library converts no single-byte code page").toStdString());

@@ -22,8 +22,23 @@ std::size_t TrailingLineBreak(TextView text) {
     return text.ends_with(u"\r\n") ? 2 : text.ends_with(u'\n') || text.ends_with(u'\r') ? 1 : 0;
 }
 
-// Decodes standard input as it comes: a number list, the form that long input takes, is
-// never held whole; see CodesDecoder.
+// Ends the text that `decoder` was fed: writes the rest of its characters and `after`, then
+// says what a single number was corrected to.
+void EndText(CodesDecoder& decoder, std::string_view after, Output& out) {
+    WriteText(decoder.TakeSymbols(), out);
+    // What the decoder holds is the whole of a text that may be a single number, the one
+    // form that is corrected.
+    const Text held(decoder.Held());
+    const DecodeResult result = decoder.Finish();
+    WriteText(result.symbols, out);
+    out.Write(after);
+    // The note follows the output it is about.
+    out.Flush();
+    SayCorrected(held, result.corrected);
+}
+
+// Decodes standard input as it comes: a list, the form that long input takes, is never held
+// whole, nor are blanks; see CodesDecoder.
 void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outcome, Output& out) {
     CodesDecoder decoder(page, decimalSeparator);
     Text text;
@@ -47,12 +62,7 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
         return;
     }
     decoder.Feed(WithoutLastLineBreak(text));
-    // What the decoder holds is the whole text, unless it is a list, which is never
-    // corrected.
-    const Text held(decoder.Held());
-    const DecodeResult result = decoder.Finish();
-    WriteText(result.symbols, out);
-    SayCorrected(held, result.corrected);
+    EndText(decoder, {}, out);
 }
 
 }  // namespace
@@ -79,11 +89,10 @@ TextView WithoutLastLineBreak(TextView text) {
 int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSeparator) {
     Outcome outcome(&page);
     Output out(STDOUT_FILENO);
+    CodesDecoder decoder(page, decimalSeparator);
     for (const Text& text : codes) {
-        const DecodeResult result = DecodeCodes(text, page, decimalSeparator);
-        WriteText(result.symbols, out);
-        out.Write("\n");
-        SayCorrected(text, result.corrected);
+        decoder.Feed(text);
+        EndText(decoder, "\n", out);
     }
     if (codes.empty()) {
         DecodeInput(page, decimalSeparator, outcome, out);

@@ -5,7 +5,10 @@
 
 #include <QStringList>
 
+#include <cstring>
+
 #include "cli/listed.h"
+#include "codepage/digits.h"
 #include "translations/translations.h"
 
 namespace glyphora::cli {
@@ -21,8 +24,8 @@ struct LanguageName {
     QT_TRANSLATE_NOOP3("CodePages", "Icelandic", "as in: the Icelandic letters"),
 };
 
-QString Hex(unsigned value, int digits) {
-    return QString::number(value, 16).toUpper().rightJustified(digits, u'0');
+QString Hex(std::uint32_t value, std::size_t digits) {
+    return QString::fromStdString(PaddedDigits(value, 16, digits));
 }
 
 QString Letters(std::u16string_view letters) {
@@ -39,6 +42,10 @@ QString Worded(const PageRefusal& refusal) {
         return Translate("CodePages",
                          "unknown code page \"%1\"; --list-code-pages shows the accepted ones")
             .arg(name);
+    }
+    if (const auto* failure = std::get_if<PageRefusal::NotOpened>(&refusal.reason)) {
+        return Translate("CodePages", "cannot open code page \"%1\": %2")
+            .arg(name, QString::fromLocal8Bit(std::strerror(failure->error)));
     }
     if (const auto* lack = std::get_if<PageRefusal::LacksLetters>(&refusal.reason)) {
         const std::string language(lack->language);

@@ -3,10 +3,13 @@
 
 #include "cli/streams.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include "codepage/utf8.h"
 
@@ -15,6 +18,69 @@ namespace {
 
 // Input is read and output converted in slices of this size, which stay in the cache.
 constexpr std::size_t kSlice = std::size_t{1} << 16;
+
+bool sayFailed = false;
+
+// Waits until `fd` is ready for `events`; false when the wait itself failed.
+bool AwaitReady(int fd, short events) {
+    pollfd ready{fd, events, 0};
+    for (;;) {
+        if (::poll(&ready, 1, -1) >= 0) {
+            return true;
+        }
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+}
+
+// A control character, C0, DEL or C1.
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+void AppendEscape(std::string& shown, unsigned char byte) {
+    if (byte == '\t') {
+        shown += "\\t";
+        return;
+    }
+    if (byte == '\n') {
+        shown += "\\n";
+        return;
+    }
+    char octal[8];
+    std::snprintf(octal, sizeof octal, "\\%03o", byte);
+    shown += octal;
+}
+
+// `bytes` with its control characters, the bytes of invalid UTF-8 and the backslash written
+// as C escapes (\n, \033, \377, \\), as file names are quoted in
+// messages; every other character as it is.
+std::string Escaped(std::string_view bytes) {
+    std::string shown;
+    for (;;) {
+        Text chars;
+        const Utf8Read read = AppendUtf8(bytes, true, chars);
+        ForEachChar(chars, [&](char32_t c, TextView units) {
+            const std::size_t start = shown.size();
+            AppendAsUtf8(units, shown);
+            if (c == u'\\') {
+                shown += '\\';
+            } else if (IsControl(c)) {
+                const std::string raw = shown.substr(start);
+                shown.resize(start);
+                for (const char byte : raw) {
+                    AppendEscape(shown, static_cast<unsigned char>(byte));
+                }
+            }
+        });
+        if (!read.invalidAt) {
+            return shown;
+        }
+        AppendEscape(shown, static_cast<unsigned char>(bytes[*read.invalidAt]));
+        bytes.remove_prefix(*read.invalidAt + 1);
+    }
+}
 
 }  // namespace
 
@@ -46,6 +112,10 @@ void Output::WriteOut(std::string_view bytes) {
             bytes.remove_prefix(static_cast<std::size_t>(written));
         } else if (errno == EPIPE) {
             closed_ = true;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!AwaitReady(fd_, POLLOUT)) {
+                error_ = errno;
+            }
         } else if (errno != EINTR) {
             error_ = errno;
         }
@@ -57,6 +127,9 @@ std::optional<std::size_t> ReadSome(int fd, char* data, std::size_t size) {
         const ssize_t got = ::read(fd, data, size);
         if (got >= 0) {
             return static_cast<std::size_t>(got);
+        }
+        if ((errno == EAGAIN || errno == EWOULDBLOCK) && AwaitReady(fd, POLLIN)) {
+            continue;
         }
         if (errno != EINTR) {
             return std::nullopt;
@@ -108,11 +181,36 @@ bool ReadText(int fd, Text& text, const std::function<bool()>& chunkRead,
     }
 }
 
-void Say(std::string_view message) {
-    std::string line = "glyphora: ";
-    line.append(message).push_back('\n');
+void Say(std::string_view message, std::string_view hint) {
+    std::string line = "glyphora: " + Escaped(message);
+    line.push_back('\n');
+    if (!hint.empty()) {
+        line += Escaped(hint);
+        line.push_back('\n');
+    }
     Output err(STDERR_FILENO);
     err.Write(line);
+    err.Flush();
+    sayFailed = sayFailed || err.Error() != 0;
+}
+
+bool SayFailed() {
+    return sayFailed;
+}
+
+void HoldClosedStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        // A path descriptor refuses reading and writing with EBADF, as a closed one does;
+        // being the lowest free number, it takes the stream's.
+        const int held = ::open("/", O_PATH | O_CLOEXEC);
+        if (held >= 0 && held != fd) {
+            ::dup3(held, fd, O_CLOEXEC);
+            ::close(held);
+        }
+    }
 }
 
 }  // namespace glyphora::cli

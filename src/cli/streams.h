@@ -13,9 +13,10 @@
 
 namespace glyphora::cli {
 
-// Buffered writing to a file descriptor. A reader that has gone away (a closed pipe) ends
-// the output quietly: later writes do nothing and Closed() says so. Any other failure is
-// kept for the caller to report.
+// Buffered writing to a file descriptor, waiting where the descriptor does not take the
+// bytes at once. A reader that has gone away (a closed pipe) ends the output quietly: later
+// writes do nothing and Closed() says so. Any other failure is kept for the caller to
+// report.
 class Output {
   public:
     explicit Output(int fd) : fd_(fd) {}
@@ -55,10 +56,21 @@ bool ReadText(int fd, Text& text, const std::function<bool()>& chunkRead,
               std::optional<std::size_t>& invalidAt);
 
 // Reads up to `size` bytes into `data`: the count, 0 at the end of the input, nothing on
-// a read error (errno tells which).
+// a read error (errno tells which). Input that is not ready yet is waited for.
 std::optional<std::size_t> ReadSome(int fd, char* data, std::size_t size);
 
-// Writes one line to standard error, "glyphora: " and `message`.
-void Say(std::string_view message);
+// Writes one line to standard error, "glyphora: " and `message`, and `hint` on a line of its
+// own if there is one. Their control characters and invalid UTF-8 are shown escaped, so that
+// no text from outside can act on a terminal or pass for a line of its own.
+void Say(std::string_view message, std::string_view hint = {});
+
+// Something said could not be written to standard error (other than to a reader that went
+// away), so that the run must not end as a success.
+bool SayFailed();
+
+// A standard stream that the program was started without stays closed in effect: its
+// number is taken by a descriptor that can be neither read nor written, so that no file
+// the program opens later takes its place and receives what was meant for the stream.
+void HoldClosedStandardStreams();
 
 }  // namespace glyphora::cli

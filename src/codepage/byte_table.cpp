@@ -3,7 +3,9 @@
 
 #include "codepage/byte_table.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
@@ -39,12 +41,30 @@ ByteMeaning ReadByte(iconv_t cd, unsigned byte) {
                                  char32_t{out[3]} << 24};
 }
 
+// The C library's iconv_open says EINVAL for a name that it does not know, and also for a
+// page whose files it could not open for want of descriptors: when no descriptor can be had,
+// that is the reason.
+int OpenFailure(int error) {
+    if (error != EINVAL) {
+        return error;
+    }
+    const int probe = ::open("/", O_PATH | O_CLOEXEC);
+    if (probe < 0) {
+        return errno;
+    }
+    ::close(probe);
+    return EINVAL;
+}
+
 }  // namespace
 
-std::optional<ByteTable> ReadByteTable(std::string_view name) {
+std::optional<ByteTable> ReadByteTable(std::string_view name, int* openError) {
     const std::string iconvName(name);
     iconv_t cd = iconv_open("UTF-32LE", iconvName.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1)) {
+        if (openError != nullptr) {
+            *openError = OpenFailure(errno);
+        }
         return std::nullopt;
     }
     ByteTable table;

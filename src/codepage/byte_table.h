@@ -26,7 +26,8 @@ struct ByteMeaning {
 using ByteTable = std::array<ByteMeaning, 256>;
 
 // The bytes of the page that iconv knows by `name` (any of its names, in any case), or
-// nothing when iconv cannot convert from it.
-std::optional<ByteTable> ReadByteTable(std::string_view name);
+// nothing when iconv cannot convert from it; `openError`, if given, then tells why: EINVAL
+// for a name that it does not know, else what stopped it (EMFILE, ENOMEM...).
+std::optional<ByteTable> ReadByteTable(std::string_view name, int* openError = nullptr);
 
 }  // namespace glyphora

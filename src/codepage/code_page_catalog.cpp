@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <span>
 
 #include "codepage/byte_table.h"
@@ -203,10 +204,18 @@ std::optional<ByteTable> AcceptedTable(std::string_view name) {
 }  // namespace
 
 OpenedPage OpenCodePage(std::string_view name) {
-    // An empty name would make iconv take the locale's character set.
-    const std::optional<ByteTable> table = name.empty() ? std::nullopt : ReadByteTable(name);
-    if (!table) {
+    // An empty name would make iconv take the locale's character set, and what follows a
+    // "/" are iconv's options, not part of a page's name.
+    if (name.empty() || name.find('/') != std::string_view::npos) {
         return PageRefusal{std::string(name), PageRefusal::Unknown{}};
+    }
+    int error = 0;
+    const std::optional<ByteTable> table = ReadByteTable(name, &error);
+    if (!table && error == EINVAL) {
+        return PageRefusal{std::string(name), PageRefusal::Unknown{}};
+    }
+    if (!table) {
+        return PageRefusal{std::string(name), PageRefusal::NotOpened{error}};
     }
     if (const std::optional<PageFault> fault = FindPageFault(*table)) {
         return PageRefusal{std::string(name), *fault};

@@ -26,8 +26,13 @@ struct PageRefusal {
         std::u16string missing;  // in the order of the language's alphabet
     };
 
+    // The C library could not open the page: `error` is its errno.
+    struct NotOpened {
+        int error;
+    };
+
     std::string name;  // as it was asked for
-    std::variant<Unknown, PageFault, LacksLetters> reason;
+    std::variant<Unknown, PageFault, LacksLetters, NotOpened> reason;
 };
 
 using OpenedPage = std::variant<CodePage, PageRefusal>;

@@ -113,6 +113,70 @@ void EndNumberList(NumberListState& state, const CodePage& page, Text& symbols) 
     state = {};
 }
 
+// A kept character of a Chr list's piece.
+void ReadChrPiece(char16_t c, ChrListState& state) {
+    const bool digit = c >= u'0' && c <= u'9';
+    if (!state.inPiece) {
+        state.inPiece = true;
+        state.negative = c == u'-';
+        state.inDigits = digit;
+        state.value = digit ? unsigned{c} - u'0' : 0;
+    } else if (state.inDigits && digit) {
+        state.value = std::min<unsigned>(state.value * 10 + (c - u'0'), kMaxCode + 1U);
+    } else {
+        state.inDigits = false;
+    }
+}
+
+// A "chr(" ends the piece before it: a piece that has begun gives a character.
+void EndChrPiece(ChrListState& state, const CodePage& page, Text& symbols) {
+    if (state.inPiece) {
+        const unsigned code = state.negative ? 0 : std::min<unsigned>(state.value, kMaxCode);
+        symbols.push_back(page.Chr(static_cast<Code>(code)));
+    }
+    state = {};
+}
+
+// A Chr list read as the filter and the cut at every "chr(" would read it, in one pass.
+// `state` carries a piece and a "chr(" begun over to the next piece of the text.
+void ReadChrList(TextView s, ChrListState& state, const CodePage& page, Text& symbols) {
+    for (char16_t c : s) {
+        if (c >= u'A' && c <= u'Z') {
+            c = static_cast<char16_t>(c - u'A' + u'a');
+        }
+        const bool kept = (c >= u'0' && c <= u'9') || c == u'c' || c == u'h' || c == u'r' ||
+                          c == u'(' || c == u'-';
+        if (!kept) {
+            continue;
+        }
+        if (c == kChrOpen[state.matched]) {
+            if (++state.matched == kChrOpen.size()) {
+                EndChrPiece(state, page, symbols);
+            }
+            continue;
+        }
+        // What looked like the start of "chr(" belongs to the piece. As no end of "chr(" is
+        // also its beginning, only a "c" can begin it again.
+        for (std::size_t i = 0; i < state.matched; ++i) {
+            ReadChrPiece(kChrOpen[i], state);
+        }
+        state.matched = 0;
+        if (c == kChrOpen[0]) {
+            state.matched = 1;
+        } else {
+            ReadChrPiece(c, state);
+        }
+    }
+}
+
+// The end of the text ends its last piece.
+void EndChrList(ChrListState& state, const CodePage& page, Text& symbols) {
+    for (std::size_t i = 0; i < state.matched; ++i) {
+        ReadChrPiece(kChrOpen[i], state);
+    }
+    EndChrPiece(state, page, symbols);
+}
+
 // The longest code text that is a single number: a sign, "0." and three zeros before 15
 // significant digits. Any longer text is a list.
 constexpr std::size_t kLongestNumber = 21;
@@ -162,27 +226,67 @@ CodesDecoder::CodesDecoder(const CodePage& page, char16_t decimalSeparator)
     : page_(page), decimalSeparator_(decimalSeparator) {}
 
 void CodesDecoder::Feed(TextView piece) {
-    if (isList_) {
+    while (form_ == Form::Undecided && !piece.empty()) {
+        const std::size_t blanks = std::min(piece.find_first_not_of(u' '), piece.size());
+        if (blanks > 0) {
+            blankAfter_ = !held_.empty();
+            piece.remove_prefix(blanks);
+            continue;
+        }
+        if (blankAfter_) {
+            // A blank inside: no single number.
+            Decide(Form::NumberList);
+            break;
+        }
+        held_.push_back(piece.front());
+        piece.remove_prefix(1);
+        if (held_.size() == kChrOpen.size() && LowerAscii(held_) == kChrOpen) {
+            Decide(Form::ChrOrNumberList);
+        } else if (held_.size() > kLongestNumber) {
+            Decide(Form::NumberList);
+        }
+    }
+    if (form_ != Form::Undecided) {
+        ReadOn(piece);
+    }
+}
+
+void CodesDecoder::Decide(Form form) {
+    form_ = form;
+    Text begun = std::exchange(held_, Text());
+    if (blankAfter_) {
+        begun.push_back(u' ');
+    }
+    ReadOn(begun);
+}
+
+void CodesDecoder::ReadOn(TextView piece) {
+    if (form_ == Form::NumberList) {
         ReadNumberList(piece, list_, page_, symbols_);
         return;
     }
-    // Only the new piece is searched for blanks, so that holding a long text stays linear.
-    const std::size_t before = held_.size();
-    held_.append(piece);
-    if (first_ == TextView::npos) {
-        first_ = held_.find_first_not_of(u' ', before);
-    }
+    ReadNumberList(piece, list_, page_, listSymbols_);
+    ReadChrList(piece, chr_, page_, chrSymbols_);
     if (const std::size_t last = piece.find_last_not_of(u' '); last != TextView::npos) {
-        last_ = before + last;
+        endsInParenthesis_ = piece[last] == u')';
     }
-    // Decided once the text without its blanks is too long for a single number and its
-    // beginning is not that of a Chr list; a Chr list is known only at its end.
-    if (first_ != TextView::npos && last_ - first_ + 1 > kLongestNumber &&
-        LowerAscii(TextView(held_).substr(first_, kChrOpen.size())) != kChrOpen) {
-        isList_ = true;
-        ReadNumberList(held_, list_, page_, symbols_);
-        held_ = Text();
+    GiveAgreed();
+}
+
+void CodesDecoder::GiveAgreed() {
+    if (readingsDiffer_) {
+        return;
     }
+    const std::size_t both = std::min(chrSymbols_.size(), listSymbols_.size());
+    const std::size_t agreed = static_cast<std::size_t>(
+        std::mismatch(chrSymbols_.begin(), chrSymbols_.begin() + static_cast<std::ptrdiff_t>(both),
+                      listSymbols_.begin())
+            .first -
+        chrSymbols_.begin());
+    symbols_.append(chrSymbols_, 0, agreed);
+    chrSymbols_.erase(0, agreed);
+    listSymbols_.erase(0, agreed);
+    readingsDiffer_ = agreed < both;
 }
 
 Text CodesDecoder::TakeSymbols() {
@@ -190,14 +294,35 @@ Text CodesDecoder::TakeSymbols() {
 }
 
 DecodeResult CodesDecoder::Finish() {
-    if (!isList_) {
-        first_ = TextView::npos;
-        last_ = 0;
-        return DecodeCodes(std::exchange(held_, Text()), page_, decimalSeparator_);
+    DecodeResult result;
+    switch (form_) {
+        case Form::Undecided:
+            result = DecodeCodes(held_, page_, decimalSeparator_);
+            break;
+        case Form::NumberList:
+            EndNumberList(list_, page_, symbols_);
+            result.symbols = TakeSymbols();
+            break;
+        case Form::ChrOrNumberList:
+            if (endsInParenthesis_) {
+                EndChrList(chr_, page_, chrSymbols_);
+                result.symbols = TakeSymbols() + chrSymbols_;
+            } else {
+                EndNumberList(list_, page_, listSymbols_);
+                result.symbols = TakeSymbols() + listSymbols_;
+            }
+            break;
     }
-    EndNumberList(list_, page_, symbols_);
-    isList_ = false;
-    return {TakeSymbols(), std::nullopt};
+    form_ = Form::Undecided;
+    held_.clear();
+    blankAfter_ = false;
+    list_ = {};
+    chr_ = {};
+    endsInParenthesis_ = false;
+    readingsDiffer_ = false;
+    chrSymbols_.clear();
+    listSymbols_.clear();
+    return result;
 }
 
 }  // namespace glyphora

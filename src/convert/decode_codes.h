@@ -30,10 +30,27 @@ struct NumberListState {
     bool inNumber = false;
 };
 
+// Where a Chr list stands between two pieces of its text, in the characters that its
+// filter keeps.
+struct ChrListState {
+    // How many characters of "chr(" the last kept characters began.
+    std::size_t matched = 0;
+    // The piece since the last "chr(": whether it has begun, with a "-", and the value of its
+    // leading digits while they last.
+    bool inPiece = false;
+    bool negative = false;
+    bool inDigits = false;
+    unsigned value = 0;
+};
+
 // DecodeCodes of a code text that arrives in pieces, with the same result as DecodeCodes
-// of the whole text. A text that is too long for a single number and does not begin as a
-// Chr list can only be a number list, which is decoded as it comes, so that such a text is
-// never held whole; any other text is held until its end.
+// of the whole text, in memory that does not grow with the text. Only the beginning of a
+// text that may still be a single number is held, without its blanks: once the text is
+// too long for one or has a blank inside, it is a list and is decoded as it comes. A text
+// that begins as a Chr list is one only if it ends with ")", which is known at its end: it
+// is read both ways at once, and the characters on which the two readings agree are given
+// as they come. Only where the two readings differ (a piece such as "Chr(-1)" or
+// "Chr(7 2)") is the rest held until the end.
 class CodesDecoder {
   public:
     CodesDecoder(const CodePage& page, char16_t decimalSeparator);
@@ -41,20 +58,36 @@ class CodesDecoder {
     void Feed(TextView piece);
     // The characters decoded so far that were not taken yet.
     Text TakeSymbols();
-    // The text held so far: all of it that was fed, unless it is a number list.
+    // The beginning of the text that is held while it may be a single number, without
+    // blanks; empty once the text is known to be a list.
     TextView Held() const { return held_; }
+    // How many decoded characters are held back because the two readings of a text that
+    // begins as a Chr list differ.
+    std::size_t HeldBack() const { return chrSymbols_.size() + listSymbols_.size(); }
     // Ends the text: the characters not taken yet, and the correction of a single number.
     DecodeResult Finish();
 
   private:
+    enum class Form { Undecided, NumberList, ChrOrNumberList };
+
+    void Decide(Form form);
+    void ReadOn(TextView piece);
+    // Moves what the two readings agree on to `symbols_`.
+    void GiveAgreed();
+
     const CodePage& page_;
     char16_t decimalSeparator_;
-    bool isList_ = false;
+    Form form_ = Form::Undecided;
     Text held_;
-    // The first and last units of `held_` that are not blanks.
-    std::size_t first_ = TextView::npos;
-    std::size_t last_ = 0;
+    // Blanks followed the held characters.
+    bool blankAfter_ = false;
     NumberListState list_;
+    ChrListState chr_;
+    // The last character that is not a blank is ")".
+    bool endsInParenthesis_ = false;
+    bool readingsDiffer_ = false;
+    Text chrSymbols_;
+    Text listSymbols_;
     Text symbols_;
 };
 

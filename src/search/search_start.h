@@ -13,11 +13,16 @@ namespace glyphora {
 int SearchMain(const CodePage& page, char16_t decimalSeparator);
 
 // The service lives in a module of its own, loaded only when the bus starts it, so that the
-// command line starts without the bus's libraries. This is the module's one entry.
+// command line starts without the bus's libraries. As the window's module, it holds its
+// build's identity, which the program reads first, and its one entry refuses a program of
+// another build.
 inline constexpr const char* kSearchModule = "glyphora-search.so";
+inline constexpr const char* kSearchIdentity = "glyphora_search_identity";
 inline constexpr const char* kSearchStart = "glyphora_search_start";
-using SearchStart = int(const CodePage* page, char16_t decimalSeparator);
+using SearchStart = int(const char* programIdentity, const CodePage* page,
+                        char16_t decimalSeparator);
 
 }  // namespace glyphora
 
+extern "C" const char glyphora_search_identity[];
 extern "C" glyphora::SearchStart glyphora_search_start;

@@ -10,6 +10,7 @@
 #include "search/answer.h"
 #include "search/query.h"
 #include "search/window_launch.h"
+#include "toolkit/qt_text.h"
 #include "translations/translations.h"
 
 namespace glyphora::search {
@@ -19,14 +20,6 @@ namespace {
 constexpr std::chrono::seconds kIdleTime{10};
 
 const QString kSeparator = QStringLiteral(" · ");
-
-QString ToQString(TextView text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-Text ToText(const QString& text) {
-    return text.toStdU16String();
-}
 
 // «2 characters», in the user's language.
 QString Characters(std::size_t count) {

@@ -131,6 +131,10 @@
         <source>%1 is not ASCII below 128: byte 0x%2 is %3, not U+%4</source>
         <translation>%1 не совпадает с ASCII в кодах до 128: байт 0x%2 означает %3, а не U+%4</translation>
     </message>
+    <message>
+        <source>cannot open code page &quot;%1&quot;: %2</source>
+        <translation>не удалось открыть кодовую страницу «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -232,6 +236,10 @@
         </translation>
     </message>
     <message>
+        <source>out of memory</source>
+        <translation>не хватает памяти</translation>
+    </message>
+    <message>
         <source>no code page has a code for every character of the text</source>
         <translation>ни в одной кодовой странице нет кода для каждого символа текста</translation>
     </message>
@@ -308,6 +316,18 @@
         <source>it has no entry</source>
         <translation>в нём нет точки входа</translation>
     </message>
+    <message>
+        <source>cannot find the search service&apos;s module: cannot read %1: %2</source>
+        <translation>не удалось найти модуль службы поиска: не читается %1: %2</translation>
+    </message>
+    <message>
+        <source>the module is of build %1, this program of build %2</source>
+        <translation>модуль из сборки %1, а программа из сборки %2</translation>
+    </message>
+    <message>
+        <source>the search service&apos;s module of build %1 was loaded by a program of another build</source>
+        <translation>модуль службы поиска из сборки %1 загружен программой из другой сборки</translation>
+    </message>
 </context>
 <context>
     <name>SearchResults</name>
@@ -341,6 +361,18 @@
     <message>
         <source>no display available (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>нет доступного дисплея (не заданы DISPLAY и WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>cannot find the window&apos;s module: cannot read %1: %2</source>
+        <translation>не удалось найти модуль окна: не читается %1: %2</translation>
+    </message>
+    <message>
+        <source>the module is of build %1, this program of build %2</source>
+        <translation>модуль из сборки %1, а программа из сборки %2</translation>
+    </message>
+    <message>
+        <source>the window&apos;s module of build %1 was loaded by a program of another build</source>
+        <translation>модуль окна из сборки %1 загружен программой из другой сборки</translation>
     </message>
     <message>
         <source>cannot connect to the X display %1</source>

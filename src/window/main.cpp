@@ -8,10 +8,10 @@
 
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
+#include "toolkit/qt_text.h"
 #include "translations/translations.h"
 #include "window/display.h"
 #include "window/frm1.h"
-#include "window/qt_text.h"
 #include "window/window_start.h"
 #include "window/x11_desktop_entry.h"
 

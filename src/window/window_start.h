@@ -16,12 +16,17 @@ int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator
          const Text* shown);
 
 // The window lives in a module of its own, loaded only when the window opens, so that the
-// command line starts without the graphical libraries. This is the module's one entry.
+// command line starts without the graphical libraries. The module holds its build's
+// identity, which the program reads before it calls the module's one entry; the entry
+// takes the program's identity first and refuses one that is not its own, so that neither
+// hands or takes objects of another build.
 inline constexpr const char* kWindowModule = "glyphora-window.so";
+inline constexpr const char* kWindowIdentity = "glyphora_window_identity";
 inline constexpr const char* kWindowStart = "glyphora_window_start";
-using WindowStart = int(int argc, char* argv[], const CodePage* page, char16_t decimalSeparator,
-                        const Text* shown);
+using WindowStart = int(const char* programIdentity, int argc, char* argv[], const CodePage* page,
+                        char16_t decimalSeparator, const Text* shown);
 
 }  // namespace glyphora
 
+extern "C" const char glyphora_window_identity[];
 extern "C" glyphora::WindowStart glyphora_window_start;

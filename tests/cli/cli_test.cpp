@@ -8,12 +8,21 @@
 #include <algorithm>
 #include <sstream>
 
+#include "cases.h"
 #include "chartable/char_table.h"
 #include "codepage/code_page_catalog.h"
 #include "codepage/utf8.h"
-#include "run_program.h"
 
 namespace glyphora::test {
+
+TEST_P(Runs, WriteWhatTheyShouldAndEndWithTheirStatus) {
+    const Case& c = GetParam();
+    const Ran ran = RunProgram(c.run);
+    EXPECT_EQ(ran.out, c.out);
+    EXPECT_EQ(ran.err, c.err);
+    EXPECT_EQ(ran.status, c.status);
+}
+
 namespace {
 
 const std::string kTryHelp = "Try 'glyphora --help' for more information.\n";
@@ -36,36 +45,6 @@ std::vector<std::string> Lines(const std::string& text) {
 CodePage Opened(std::string_view name) {
     OpenedPage opened = OpenCodePage(name);
     return std::get<CodePage>(std::move(opened));
-}
-
-struct Case {
-    const char* what;
-    Call run;
-    std::string out;
-    std::string err;
-    int status;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.what;
-}
-
-class Runs : public testing::TestWithParam<Case> {};
-
-TEST_P(Runs, WriteWhatTheyShouldAndEndWithTheirStatus) {
-    const Case& c = GetParam();
-    const Ran ran = RunProgram(c.run);
-    EXPECT_EQ(ran.out, c.out);
-    EXPECT_EQ(ran.err, c.err);
-    EXPECT_EQ(ran.status, c.status);
-}
-
-Call Args(std::vector<std::string> arguments, std::string input = {}) {
-    return Call{std::move(arguments), std::move(input)};
-}
-
-Call WithLocale(const char* locale, std::vector<std::string> arguments, std::string input = {}) {
-    return Call{std::move(arguments), std::move(input), {std::string("LC_ALL=") + locale}};
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -50,9 +50,20 @@ int RunStreaming(const Call& run, const std::function<std::string_view()>& produ
     posix_spawn_file_actions_adddup2(&actions, in.read, 0);
     posix_spawn_file_actions_adddup2(&actions, out.write, 1);
     posix_spawn_file_actions_adddup2(&actions, errPipe.write, 2);
+    // Only the three streams, whatever the test runner left open, so that a limit on
+    // descriptors means the same in every run.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 
-    std::vector<std::string> argv = {GLYPHORA_PROGRAM};
+    const std::string program = run.program.empty() ? GLYPHORA_PROGRAM : run.program;
+    std::vector<std::string> argv = {program};
+    if (!run.shell.empty()) {
+        argv = {"/bin/sh", "-c", run.shell, program};
+    }
     argv.insert(argv.end(), run.arguments.begin(), run.arguments.end());
+    if (run.nonBlocking) {
+        fcntl(in.read, F_SETFL, O_NONBLOCK);
+        fcntl(out.write, F_SETFL, O_NONBLOCK);
+    }
     std::vector<char*> args;
     for (std::string& a : argv) {
         args.push_back(a.data());
@@ -67,13 +78,13 @@ int RunStreaming(const Call& run, const std::function<std::string_view()>& produ
 
     pid_t child = 0;
     const int spawned =
-        posix_spawn(&child, GLYPHORA_PROGRAM, &actions, nullptr, args.data(), envp.data());
+        posix_spawn(&child, argv[0].c_str(), &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     Close(in.read);
     Close(out.write);
     Close(errPipe.write);
     if (spawned != 0) {
-        throw std::runtime_error("cannot start " GLYPHORA_PROGRAM);
+        throw std::runtime_error("cannot start " + argv[0]);
     }
     // Written only as far as the pipe takes it, so that the program's output is read while
     // its input is long.
@@ -140,6 +151,10 @@ int RunStreaming(const Call& run, const std::function<std::string_view()>& produ
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string ExecWith(std::string_view redirections) {
+    return std::string("exec \"$0\" \"$@\" ") + std::string(redirections);
 }
 
 Ran RunProgram(const Call& run) {

@@ -23,7 +23,17 @@ struct Call {
     std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};
     // Standard output goes to a pipe whose reading end is closed at once.
     bool closeOutput = false;
+    // A shell script that starts the program as `exec "$0" "$@"`, with what it changes
+    // around it: `ulimit -v 100000; exec "$0" "$@" >&-`. Empty: the program is started itself.
+    std::string shell = {};
+    // The program to start; empty for glyphora.
+    std::string program = {};
+    // Standard input and output are pipes that do not block.
+    bool nonBlocking = false;
 };
+
+// `exec "$0" "$@"` followed by `redirections`, for Call::shell.
+std::string ExecWith(std::string_view redirections);
 
 // Runs the real program on `run` and collects what it writes.
 Ran RunProgram(const Call& run);

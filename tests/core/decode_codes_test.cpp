@@ -161,7 +161,17 @@ TEST(CodesDecoder, DecodesPiecesAsTheWhole) {
                                      u"CHR(72) & CHR(105) & CHR(1) & CHR(2)&chr(3)",
                                      u"                         65",
                                      u"65                                   ",
-                                     u"  chr(1 2 3 4 5 6 7 8 9 10 11 12 13 14 15)"};
+                                     u"  chr(1 2 3 4 5 6 7 8 9 10 11 12 13 14 15)",
+                                     u"Chr(72) & Chr(105",
+                                     u"chr(",
+                                     u"chr()",
+                                     u"  Chr(-1) & chr(7 2) & chr(300)  ",
+                                     u"chr(-1) & chr(7 2) & chr(300) x",
+                                     u"chr(5)cchr(6)chchr(7)chrchr(8)chr(c9)chr(1-2)chr((3)",
+                                     u"chr(1)  chr(2) )  ",
+                                     u"6 5",
+                                     u"ch r(5)",
+                                     u"\n65"};
     for (const Text& text : texts) {
         const DecodeResult whole = DecodeCodes(text, page, u'.');
         for (std::size_t size = 1; size <= text.size(); ++size) {
@@ -175,6 +185,23 @@ TEST(CodesDecoder, DecodesPiecesAsTheWhole) {
             EXPECT_EQ(symbols + rest.symbols, whole.symbols) << Utf8(text) << " by " << size;
             EXPECT_EQ(rest.corrected, whole.corrected) << Utf8(text) << " by " << size;
         }
+    }
+}
+
+// A long list of either form is given as it comes: nothing of it is held but the piece that
+// is still open.
+TEST(CodesDecoder, HoldsNothingOfALongList) {
+    const CodePage page = Page("windows-1252");
+    for (const TextView term : {u"Chr(72) & Chr(105) & ", u"72 105 ", u"          "}) {
+        CodesDecoder decoder(page, u'.');
+        std::size_t given = 0;
+        for (int i = 0; i < 100000; ++i) {
+            decoder.Feed(term);
+            given += decoder.TakeSymbols().size();
+            ASSERT_LE(decoder.Held().size() + decoder.HeldBack(), 2U) << Utf8(term) << i;
+        }
+        EXPECT_EQ(given + decoder.Finish().symbols.size(), term[0] == u' ' ? 0 : 200000U)
+            << Utf8(term);
     }
 }
 

@@ -1,0 +1,290 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The command line at its edges, as a careful and a hostile user would try it: closed and
+// full streams, little memory, few descriptors, strange program paths and names.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "cases.h"
+
+namespace glyphora::test {
+namespace {
+
+const std::string kTryHelp = "Try 'glyphora --help' for more information.\n";
+const std::string kBadDescriptor = "Bad file descriptor";
+const std::string kNoSpace = "No space left on device";
+
+std::string CannotWrite(const std::string& why) {
+    return "glyphora: cannot write the output: " + why + "\n";
+}
+
+std::string CannotRead(const std::string& why) {
+    return "glyphora: cannot read standard input: " + why + "\n";
+}
+
+// A test that cannot run here is skipped, unless every test is required to run.
+void SkipUnlessRequired(const std::string& reason) {
+    const char* required = std::getenv("GLYPHORA_REQUIRE_ALL_TESTS");
+    if (required != nullptr && std::string(required) == "1") {
+        FAIL() << "cannot run: " << reason;
+    }
+    GTEST_SKIP() << reason;
+}
+
+// A folder of its own for one test, removed with it.
+class TemporaryFolder {
+  public:
+    TemporaryFolder() {
+        std::string path = (std::filesystem::temp_directory_path() / "glyphora-XXXXXX").string();
+        if (mkdtemp(path.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        path_ = path;
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Every mode ends with a message and status 1 when its output or its input fails, and says
+// nothing anywhere else when standard error is closed.
+INSTANTIATE_TEST_SUITE_P(
+    ClosedAndFullStreams, Runs,
+    testing::Values(
+        Case{"output closed", InShell(ExecWith(">&-"), {"-e", "A"}), "",
+             CannotWrite(kBadDescriptor), 1},
+        Case{"output closed, version", InShell(ExecWith(">&-"), {"--version"}), "",
+             CannotWrite(kBadDescriptor), 1},
+        Case{"output closed, table", InShell(ExecWith(">&-"), {"-t"}), "",
+             CannotWrite(kBadDescriptor), 1},
+        Case{"input closed, encode", InShell(ExecWith("<&-"), {"-e"}), "",
+             CannotRead(kBadDescriptor), 1},
+        Case{"input closed, decode", InShell(ExecWith("<&-"), {"-d"}), "",
+             CannotRead(kBadDescriptor), 1},
+        Case{"input a folder", InShell(ExecWith("</"), {"-d"}), "", CannotRead("Is a directory"),
+             1},
+        Case{"error closed, a note lost", InShell(ExecWith("2>&-"), {"-d", "--", "-300"}), "ÿ\n",
+             "", 1},
+        Case{"error closed, a usage error lost", InShell(ExecWith("2>&-"), {"--bogus"}), "", "", 2},
+        Case{"error closed, nothing to say", InShell(ExecWith("2>&-"), {"-e", "A"}), "Chr(65)\n",
+             "", 0},
+        Case{"version, disk full", InShell(ExecWith(">/dev/full"), {"--version"}), "",
+             CannotWrite(kNoSpace), 1},
+        Case{"help, disk full", InShell(ExecWith(">/dev/full"), {"--help"}), "",
+             CannotWrite(kNoSpace), 1},
+        Case{"list of pages, disk full", InShell(ExecWith(">/dev/full"), {"--list-code-pages"}), "",
+             CannotWrite(kNoSpace), 1},
+        Case{"description, disk full", InShell(ExecWith(">/dev/full"), {"--describe", "65"}), "",
+             CannotWrite(kNoSpace), 1},
+        Case{"decode, disk full", InShell(ExecWith(">/dev/full"), {"-d", "65"}), "",
+             CannotWrite(kNoSpace), 1}));
+
+// A page that the C library cannot open for want of descriptors is not called unknown.
+INSTANTIATE_TEST_SUITE_P(
+    PagesWithoutDescriptors, Runs,
+    testing::Values(
+        Case{"the page asked for", InShell("ulimit -n 4; " + ExecWith(""), {"-p", "KOI8-R", "-t"}),
+             "", "glyphora: cannot open code page \"KOI8-R\": Too many open files\n", 1},
+        Case{"the locale's page", InShell("ulimit -n 4; " + ExecWith(""), {"-d", "65"}), "",
+             "glyphora: cannot open code page \"windows-1252\": Too many open files\n", 1}));
+
+// What comes from outside is shown escaped in messages, never acting on the terminal.
+INSTANTIATE_TEST_SUITE_P(
+    EscapedMessages, Runs,
+    testing::Values(
+        Case{"an escape sequence", Args({"-p", "\x1b[31mred", "-t"}), "",
+             "glyphora: unknown code page \"\\033[31mred\"; --list-code-pages shows the accepted "
+             "ones\n",
+             2},
+        Case{"a line break", Args({"-t", "a\nglyphora: fine"}), "",
+             "glyphora: Unexpected argument 'a\\nglyphora: fine'.\n" + kTryHelp, 2},
+        Case{"a tab and a C1 control", Args({"--describe", "\t\xC2\x9B"}), "",
+             "glyphora: --describe takes a code from 0 to 255, not '\\t\\302\\233'.\n" + kTryHelp,
+             2},
+        Case{"a backslash", Args({"-p", "a\\033", "-t"}), "",
+             "glyphora: unknown code page \"a\\\\033\"; --list-code-pages shows the accepted "
+             "ones\n",
+             2},
+        Case{"an unknown option", Args({"--\x7f"}), "",
+             "glyphora: Unknown option '\\177'.\n" + kTryHelp, 2}));
+
+// The note on a corrected number comes after the output it is about.
+INSTANTIATE_TEST_SUITE_P(
+    NotesInOrder, Runs,
+    testing::Values(Case{"arguments", InShell(ExecWith("2>&1"), {"-d", "--", "-300", "65", "-65"}),
+                         "ÿ\nglyphora: -300 is out of range, read as 255\nA\nA\n"
+                         "glyphora: -65 is out of range, read as 65\n",
+                         "", 0},
+                    Case{"standard input", InShell(ExecWith("2>&1"), {"-d"}, "-300\n"),
+                         "ÿglyphora: -300 is out of range, read as 255\n", "", 0}));
+
+// A name with iconv's options ("//TRANSLIT") or none at all is no code page, in any mode and
+// under any locale.
+TEST(PageNames, WithIconvsOptionsAreUnknownEverywhere) {
+    const std::vector<std::vector<std::string>> modes = {
+        {"-t"}, {"-e", "x"}, {"-d", "65"}, {"--describe", "65"}, {}};
+    for (const std::string name : {"/", "//", "//TRANSLIT", "KOI8-R//TRANSLIT", "CP1251/"}) {
+        for (const char* locale : {"C", "C.UTF-8", "en_US.UTF-8"}) {
+            for (std::vector<std::string> arguments : modes) {
+                arguments.insert(arguments.begin(), {"-p", name});
+                const Ran ran = RunProgram(WithLocale(locale, arguments));
+                SCOPED_TRACE(name + " " + locale + " " + arguments.back());
+                EXPECT_EQ(ran.err, "glyphora: unknown code page \"" + name +
+                                       "\"; --list-code-pages shows the accepted ones\n");
+                EXPECT_EQ(ran.out, "");
+                EXPECT_EQ(ran.status, 2);
+            }
+        }
+    }
+}
+
+// The program's own path is no input: neither invalid UTF-8 nor blanks in it matter.
+TEST(ProgramPath, IsNotInput) {
+    const TemporaryFolder folder;
+    const std::filesystem::path odd = folder.Path() / "g\xff";
+    std::filesystem::create_symlink(GLYPHORA_PROGRAM, odd);
+    Call version = Args({"--version"});
+    version.program = odd.string();
+    const Ran ran = RunProgram(version);
+    EXPECT_EQ(ran.out, "glyphora 1.0.15\n");
+    EXPECT_EQ(ran.err, "");
+    EXPECT_EQ(ran.status, 0);
+
+    std::filesystem::create_directory(folder.Path() / "my dir");
+    const std::filesystem::path blank = folder.Path() / "my dir" / "glyphora";
+    std::filesystem::create_symlink(GLYPHORA_PROGRAM, blank);
+    Call help = Args({"--help"});
+    help.program = blank.string();
+    const Ran helped = RunProgram(help);
+    EXPECT_TRUE(helped.out.starts_with("Usage: glyphora [options] [TEXT...|CODES...]\n"))
+        << helped.out;
+    EXPECT_EQ(helped.status, 0);
+}
+
+// Without /proc the program cannot find its own file, and says so.
+TEST(WindowMode, WithoutProcNamesWhatIsMissing) {
+    if (geteuid() != 0) {
+        SkipUnlessRequired("unmounting /proc in a namespace of its own needs root");
+        return;
+    }
+    const Ran ran = RunProgram(InShell(
+        "unshare --mount --propagation private sh -c 'umount -l /proc && exec \"$0\"' \"$0\"", {}));
+    EXPECT_EQ(ran.err,
+              "glyphora: cannot find the window's module: cannot read /proc/self/exe: No such "
+              "file or directory\n");
+    EXPECT_EQ(ran.status, 1);
+}
+
+// Streams that do not block are waited on, not taken for failed.
+TEST(NonBlockingStreams, AreWaitedOn) {
+    Call encode = Args({"-e", "--plain"}, std::string(4 << 20, 'A'));
+    encode.nonBlocking = true;
+    const Ran encoded = RunProgram(encode);
+    EXPECT_EQ(encoded.err, "");
+    EXPECT_EQ(encoded.status, 0);
+    EXPECT_EQ(encoded.out.size(), (4U << 20) * 3);
+
+    Call decode = Args({"-d"}, encoded.out);
+    decode.nonBlocking = true;
+    const Ran decoded = RunProgram(decode);
+    EXPECT_EQ(decoded.err, "");
+    EXPECT_EQ(decoded.status, 0);
+    EXPECT_TRUE(decoded.out == std::string(4 << 20, 'A'));
+}
+
+// What a run under a memory limit wrote: `out` counts the bytes of standard output and
+// `misplaced` those that differ from the expected output.
+struct Limited {
+    int status = -1;
+    std::string err;
+    std::size_t out = 0;
+    std::size_t misplaced = 0;
+};
+
+// Enough for the program and its slices, far too little to hold a text of 100 MB.
+constexpr int kMemoryLimitKiB = 120000;
+
+// Runs `arguments` under the memory limit with `head`, `times` repetitions of `block` and
+// `tail` on standard input; `expected` is the output that is repeated.
+Limited RunUnderMemoryLimit(std::vector<std::string> arguments, const std::string& head,
+                            const std::string& block, std::size_t times, const std::string& tail,
+                            std::string_view expected) {
+    Limited limited;
+    std::size_t given = 0;
+    const Call call =
+        InShell("ulimit -v " + std::to_string(kMemoryLimitKiB) + "; " + ExecWith(""), arguments);
+    limited.status = RunStreaming(
+        call,
+        [&]() -> std::string_view {
+            const std::size_t at = given++;
+            if (at == 0 && !head.empty()) {
+                return head;
+            }
+            const std::size_t repeated = at - (head.empty() ? 0 : 1);
+            return repeated < times    ? std::string_view(block)
+                   : repeated == times ? std::string_view(tail)
+                                       : std::string_view();
+        },
+        [&](std::string_view bytes) {
+            for (const char c : bytes) {
+                limited.misplaced += c != expected[limited.out++ % expected.size()] ? 1U : 0U;
+            }
+        },
+        limited.err);
+    return limited;
+}
+
+bool UnderAddressSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return false;
+#endif
+}
+
+// A Chr list of 100 MB and 200 MB of blanks decode as they come, in memory that could not
+// hold either; a text that cannot be decoded without holding it says so when memory ends.
+TEST(FlatMemory, AChrListAndBlanksUnderAMemoryLimit) {
+    if (UnderAddressSanitizer()) {
+        GTEST_SKIP() << "the address sanitizer reserves more memory than the limit";
+    }
+    std::string terms;
+    while (terms.size() + 21 <= (1U << 20)) {
+        terms += "Chr(72) & Chr(105) & ";
+    }
+    const std::size_t pairs = terms.size() / 21;
+    const Limited list = RunUnderMemoryLimit({"-d"}, {}, terms, 100, "Chr(72)\n", "Hi");
+    EXPECT_EQ(list.err, "");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out, pairs * 100 * 2 + 1);
+    EXPECT_EQ(list.misplaced, 0U);
+
+    const Limited blanks =
+        RunUnderMemoryLimit({"-d"}, {}, std::string(1 << 20, ' '), 200, "\n", "-");
+    EXPECT_EQ(blanks.err, "");
+    EXPECT_EQ(blanks.status, 0);
+    EXPECT_EQ(blanks.out, 0U);
+
+    // Read as a Chr list, "chr(-1 1 1 ..." is one piece; as a number list, which its end
+    // makes it, one code a number: the two readings differ, so the codes are held until
+    // memory ends, which is said.
+    std::string ones;
+    while (ones.size() < (1U << 20)) {
+        ones += " 1";
+    }
+    const Limited differing =
+        RunUnderMemoryLimit({"-d"}, "chr(-1", ones, 200, "\n", std::string_view("\x01", 1));
+    EXPECT_EQ(differing.err, "glyphora: out of memory\n");
+    EXPECT_EQ(differing.status, 1);
+}
+
+}  // namespace
+}  // namespace glyphora::test
