@@ -12,16 +12,8 @@
         <translation>Коды</translation>
     </message>
     <message>
-        <source>Conversion</source>
-        <translation>Преобразование</translation>
-    </message>
-    <message>
         <source>Converts the source box into the target box</source>
         <translation>Преобразует текст исходного поля и записывает результат в целевое поле</translation>
-    </message>
-    <message>
-        <source>Add prefix</source>
-        <translation>Добавлять префикс</translation>
     </message>
     <message>
         <source>Writes the codes as Chr() terms joined by &amp;</source>
@@ -30,10 +22,6 @@
     <message>
         <source>Code list</source>
         <translation>Список кодов</translation>
-    </message>
-    <message>
-        <source>Show descriptions</source>
-        <translation>Показывать описания</translation>
     </message>
     <message>
         <source>Opens the description panel below the list</source>
