@@ -20,7 +20,7 @@
 
 #include "code_texts.h"
 #include "paste_jobs.h"
-#include "window/qt_text.h"
+#include "toolkit/qt_text.h"
 
 namespace glyphora::bench {
 namespace {

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "convert/encode_symbols.h"
-#include "window/qt_text.h"
+#include "toolkit/qt_text.h"
 
 namespace glyphora::bench {
 namespace {

@@ -19,6 +19,7 @@
 #include "cli/commands.h"
 #include "cli/streams.h"
 #include "codepage/utf8.h"
+#include "toolkit/qt_text.h"
 #include "translations/translations.h"
 
 namespace glyphora {
@@ -45,7 +46,7 @@ std::variant<QStringList, BadArgument> Arguments(int argc, char* argv[]) {
         if (read.invalidAt) {
             return BadArgument{i, *read.invalidAt};
         }
-        arguments.push_back(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+        arguments.push_back(ToQString(text));
     }
     return arguments;
 }

@@ -16,11 +16,6 @@
 #include "translations/translations.h"
 
 namespace glyphora {
-namespace {
-
-constexpr std::string_view kFallbackCodePage = "windows-1252";
-
-}  // namespace
 
 std::string_view LocalePageName() {
     return CodePageForLocale(UserLocaleName());

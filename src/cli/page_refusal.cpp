@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "cli/listed.h"
+#include "codepage/digits.h"
 #include "translations/translations.h"
 
 namespace glyphora::cli {
@@ -23,8 +24,8 @@ struct LanguageName {
     QT_TRANSLATE_NOOP3("CodePages", "Icelandic", "as in: the Icelandic letters"),
 };
 
-QString Hex(unsigned value, int digits) {
-    return QString::number(value, 16).toUpper().rightJustified(digits, u'0');
+QString Hex(std::uint32_t value, std::size_t digits) {
+    return QString::fromStdString(PaddedDigits(value, 16, digits));
 }
 
 QString Letters(std::u16string_view letters) {

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "chartable/char_table.h"
@@ -12,18 +11,10 @@
 #include "cli/outcome.h"
 #include "cli/streams.h"
 #include "codepage/code_page_catalog.h"
+#include "codepage/digits.h"
 #include "codepage/utf8.h"
 
 namespace glyphora::cli {
-namespace {
-
-std::string Hex(unsigned value, const char* format) {
-    char text[16];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-}  // namespace
 
 int Table(const CodePage& page) {
     const CharTable table = BuildCharTable(page);
@@ -32,9 +23,9 @@ int Table(const CodePage& page) {
     std::string line;
     for (unsigned code = 0; code < table.size(); ++code) {
         const CharRow& row = table[code];
-        line = std::to_string(code) + '\t' + Hex(code, "0x%02X") + '\t';
+        line = std::to_string(code) + "\t0x" + PaddedDigits(code, 16, 2) + '\t';
         AppendAsUtf8(row.Simb, line);
-        line += '\t' + Hex(page.Chr(static_cast<Code>(code)), "U+%04X") + '\t';
+        line += "\tU+" + PaddedDigits(page.Chr(static_cast<Code>(code)), 16, 4) + '\t';
         AppendAsUtf8(row.Title, line);
         line += '\n';
         out.Write(line);

@@ -11,8 +11,6 @@
 namespace glyphora {
 namespace {
 
-constexpr std::string_view kDefaultPage = "windows-1252";
-
 enum class Script : unsigned char { Latin, Cyrillic, Greek, Hebrew, Arabic, Thai, Devanagari };
 
 // The modifiers of locale names that choose a script (sr_RS@latin, uz_UZ@cyrillic; Tatar's
@@ -63,7 +61,7 @@ constexpr auto kLanguagePages = std::to_array<LanguagePage>({
 // clang-format on
 
 constexpr std::array kSupportedPages = std::to_array<std::string_view>({
-    "windows-1252",
+    kFallbackCodePage,
     "windows-1250",
     "windows-1251",
     "windows-1253",
@@ -103,7 +101,7 @@ std::string_view CodePageForLocale(std::string_view locale) {
             return found->page;
         }
     }
-    return kDefaultPage;
+    return kFallbackCodePage;
 }
 
 std::string_view UserLocaleName() {

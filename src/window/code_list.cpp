@@ -11,8 +11,8 @@
 #include <QToolTip>
 #include <optional>
 
+#include "toolkit/qt_text.h"
 #include "window/list_menu.h"
-#include "window/qt_text.h"
 #include "window/readable_text.h"
 #include "window/row_texts.h"
 

@@ -16,13 +16,13 @@
 #include "codepage/code_page_catalog.h"
 #include "convert/decode_codes.h"
 #include "convert/encode_symbols.h"
+#include "toolkit/qt_text.h"
 #include "window/accessibility.h"
 #include "window/app_icon.h"
 #include "window/caret.h"
 #include "window/code_list.h"
 #include "window/color_box.h"
 #include "window/controls.h"
-#include "window/qt_text.h"
 #include "window/readable_text.h"
 #include "window/row_texts.h"
 #include "window/version_label.h"
@@ -155,6 +155,12 @@ bool Frm1::eventFilter(QObject* watched, QEvent* event) {
     }
     // The key or click goes on to the box as usual.
     return QWidget::eventFilter(watched, event);
+}
+
+void Frm1::TypeAndConvert(const QString& text) {
+    txtS->setFocus();
+    txtS->setText(text);
+    ConvertBoxes();
 }
 
 void Frm1::AddHelpers() {

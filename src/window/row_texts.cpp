@@ -5,17 +5,10 @@
 
 #include <QCoreApplication>
 
-#include "window/qt_text.h"
+#include "codepage/digits.h"
+#include "toolkit/qt_text.h"
 
 namespace glyphora {
-namespace {
-
-// `value` in `base`, upper-case digits, padded with zeros to `digits`.
-QString Digits(unsigned value, int base, int digits) {
-    return QString::number(value, base).toUpper().rightJustified(digits, u'0');
-}
-
-}  // namespace
 
 QString CharacterText(const CodePage& page, Code code) {
     return QString(QChar(page.Chr(code)));
@@ -36,8 +29,9 @@ QString PanelText(const CharTable& table, Code code) {
 
 QString RowToolTip(const CodePage& page, Code code) {
     return QCoreApplication::translate("RowToolTip", "Code %1 · 0x%2 · 0o%3 · U+%4")
-               .arg(CodeText(code), Digits(code, 16, 2), Digits(code, 8, 3),
-                    Digits(page.Chr(code), 16, 4)) +
+               .arg(CodeText(code), QString::fromStdString(PaddedDigits(code, 16, 2)),
+                    QString::fromStdString(PaddedDigits(code, 8, 3)),
+                    QString::fromStdString(PaddedDigits(page.Chr(code), 16, 4))) +
            u'\n' + CodePageText(page);
 }
 

@@ -20,7 +20,7 @@
 #include <variant>
 
 #include "codepage/code_page_catalog.h"
-#include "window/qt_text.h"
+#include "toolkit/qt_text.h"
 #include "window_fixture.h"
 
 using namespace glyphora;
@@ -87,7 +87,7 @@ Offered OfferedPages(QMenu* chooser) {
 QStringList Kept(const TestWindow& w) {
     const QStringList state = VisibleState(w);
     return state.mid(0, state.size() - 1) +
-           QStringList{QString::number(w.Chk1()->isChecked()),
+           QStringList{w.frm().windowTitle(), QString::number(w.Chk1()->isChecked()),
                        QString::number(w.Chk2()->isChecked()),
                        QString::number(w.frm().x()) + u',' + QString::number(w.frm().y()),
                        QString::number(w.OuterHeight())};
@@ -168,6 +168,15 @@ void CodePageChooserTest::offersEveryAcceptedPageOnceInItsFamily() {
         QCOMPARE(pages, inOrder);
     }
     QCOMPARE(offered.checked, QStringList{"windows-1252"});
+    // A screen reader reads the pages as items of a menu, the page in use checked.
+    QAccessibleInterface* windows =
+        QAccessible::queryAccessibleInterface(chooser->actions().front()->menu());
+    QVERIFY(windows != nullptr && windows->childCount() > 0);
+    const QAccessibleInterface* first = windows->child(0);
+    QCOMPARE(first->role(), QAccessible::MenuItem);
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("windows-1252"));
+    QVERIFY(first->state().checkable);
+    QVERIFY(first->state().checked);
     const std::map<QString, QString> known{{"windows-1251", "Windows"},
                                            {"ISO-8859-5", "ISO 8859"},
                                            {"CP437", "DOS and IBM PC"},
@@ -207,6 +216,8 @@ void CodePageChooserTest::mouseSwitchesAndTheWindowKeepsItsState() {
     PressKey(w.txtS(), Qt::Key_End);
     QCOMPARE(w.L1()->ListIndex(), 246);
     QCOMPARE(w.Descr()->toPlainText(), ShownDescription(BuildCharTable(Page("KOI8-R")), 246));
+    DoubleClickRow(w.L1(), 198);
+    QCOMPARE(w.txtS()->text(), QStringLiteral("ф"));
 }
 
 void CodePageChooserTest::keyboardSwitchesWithoutASelectedRow() {

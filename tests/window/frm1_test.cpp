@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "window/qt_text.h"
+#include "toolkit/qt_text.h"
 #include "window_fixture.h"
 
 using namespace glyphora;

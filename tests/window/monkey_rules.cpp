@@ -8,9 +8,9 @@
 
 #include "convert/decode_codes.h"
 #include "convert/encode_symbols.h"
+#include "toolkit/qt_text.h"
 #include "window/caret.h"
 #include "window/layout.h"
-#include "window/qt_text.h"
 #include "window/row_texts.h"
 
 namespace glyphora::test {

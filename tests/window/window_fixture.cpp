@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <map>
 
-#include "window/qt_text.h"
+#include "toolkit/qt_text.h"
 #include "window/readable_colors.h"
 
 namespace glyphora::test {

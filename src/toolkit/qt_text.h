@@ -9,7 +9,8 @@
 
 namespace glyphora {
 
-// Both sides hold UTF-16, so these only copy.
+// The core's text and the toolkit's strings, for every part of the program that uses the
+// toolkit. Both sides hold UTF-16, so these only copy.
 inline Text ToText(const QString& text) {
     return text.toStdU16String();
 }
