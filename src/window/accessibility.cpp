@@ -19,7 +19,7 @@ namespace {
 
 struct AccessibleText {
     QWidget* control;
-    const char* name;
+    const char* name;         // nullptr: the control's own caption names it
     const char* description;  // nullptr: the control has none of its own
 };
 
@@ -67,28 +67,31 @@ void NameControls(QWidget& window, const Controls& c) {
     QAccessible::installFactory(WindowInterface);
 
     // Labels are read by their captions. The boxes' descriptions follow their colours, the
-    // list's the code page, and the version label is named where its caption is written. The
-    // names are spoken in the user's language, even where the caption on the screen stays as
-    // it is.
+    // list's the code page, and the version label is named where its caption is written.
+    // Names and descriptions are spoken in the user's language, except that a button or check
+    // box is named by the caption it shows, so that voice control finds it by the word on the
+    // screen.
     const std::array texts{
         AccessibleText{c.txtS, QT_TRANSLATE_NOOP("Accessibility", "Symbols"), nullptr},
         AccessibleText{c.txtN, QT_TRANSLATE_NOOP("Accessibility", "Codes"), nullptr},
         AccessibleText{
-            c.K01, QT_TRANSLATE_NOOP("Accessibility", "Conversion"),
+            c.K01, nullptr,
             QT_TRANSLATE_NOOP("Accessibility", "Converts the source box into the target box")},
         AccessibleText{
-            c.Chk1, QT_TRANSLATE_NOOP("Accessibility", "Add prefix"),
+            c.Chk1, nullptr,
             QT_TRANSLATE_NOOP("Accessibility", "Writes the codes as Chr() terms joined by &")},
         AccessibleText{c.L1, QT_TRANSLATE_NOOP("Accessibility", "Code list"), nullptr},
         AccessibleText{
-            c.Chk2, QT_TRANSLATE_NOOP("Accessibility", "Show descriptions"),
+            c.Chk2, nullptr,
             QT_TRANSLATE_NOOP("Accessibility", "Opens the description panel below the list")},
         AccessibleText{c.Descr, QT_TRANSLATE_NOOP("Accessibility", "Description"),
                        QT_TRANSLATE_NOOP("Accessibility",
                                          "Name, family, class and note of the selected code")},
     };
     for (const AccessibleText& text : texts) {
-        text.control->setAccessibleName(Translated(text.name));
+        if (text.name != nullptr) {
+            text.control->setAccessibleName(Translated(text.name));
+        }
         if (text.description != nullptr) {
             text.control->setAccessibleDescription(Translated(text.description));
         }

@@ -37,6 +37,10 @@ struct TitleCase {
     std::u16string_view title;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << c.code;
+}
+
 class Titles : public CharTableTest, public testing::WithParamInterface<TitleCase> {};
 
 TEST_P(Titles, ReadLetterForLetter) {
@@ -135,6 +139,10 @@ struct CaptionCase {
     Code code;
     std::u16string_view caption;
 };
+
+void PrintTo(const CaptionCase& c, std::ostream* os) {
+    *os << int{c.code};
+}
 
 class ListCaptions : public CharTableTest, public testing::WithParamInterface<CaptionCase> {};
 

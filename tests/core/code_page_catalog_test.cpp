@@ -98,6 +98,10 @@ struct Alias {
     const char* canonical;
 };
 
+void PrintTo(const Alias& a, std::ostream* os) {
+    *os << a.asked;
+}
+
 class Aliases : public testing::TestWithParam<Alias> {};
 
 TEST_P(Aliases, OpenUnderTheCanonicalName) {
@@ -119,6 +123,10 @@ struct Refused {
     const char* name;
     const char* reason;
 };
+
+void PrintTo(const Refused& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class Refusals : public testing::TestWithParam<Refused> {};
 

@@ -38,6 +38,10 @@ struct KnownChar {
     char16_t ch;
 };
 
+void PrintTo(const KnownChar& k, std::ostream* os) {
+    *os << k.page << ' ' << int{k.code};
+}
+
 class KnownChars : public testing::TestWithParam<KnownChar> {};
 
 TEST_P(KnownChars, MatchThePagesOwnTable) {
@@ -78,6 +82,10 @@ struct LocalePage {
     std::string_view locale;
     std::string_view page;
 };
+
+void PrintTo(const LocalePage& l, std::ostream* os) {
+    *os << l.locale;
+}
 
 class LocaleChoosesPage : public testing::TestWithParam<LocalePage> {};
 

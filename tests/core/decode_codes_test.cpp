@@ -103,6 +103,10 @@ struct CommaCase {
     std::optional<Text> corrected;
 };
 
+void PrintTo(const CommaCase& c, std::ostream* os) {
+    *os << '"' << Utf8(c.text) << '"';
+}
+
 class DecodeWithComma : public testing::TestWithParam<CommaCase> {};
 
 // Under a decimal comma the conversion writes no number with a fraction that reads back.

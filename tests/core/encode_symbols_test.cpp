@@ -16,6 +16,10 @@ struct EncodeCase {
     std::u16string_view prefixed;
 };
 
+void PrintTo(const EncodeCase& c, std::ostream* os) {
+    *os << c.page << ' ' << testing::PrintToString(c.text);
+}
+
 class EncodeSymbols_ : public testing::TestWithParam<EncodeCase> {};
 
 TEST_P(EncodeSymbols_, BothForms) {

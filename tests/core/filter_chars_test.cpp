@@ -22,6 +22,10 @@ struct FilterCase {
     Text expected;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << testing::PrintToString(c.text) << ' ' << testing::PrintToString(c.filter);
+}
+
 class FilterChars_ : public testing::TestWithParam<FilterCase> {};
 
 TEST_P(FilterChars_, KeepsOrDropsByMode) {

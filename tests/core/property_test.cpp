@@ -97,6 +97,10 @@ struct RoundTripCase {
     int foreignOneIn;  // 0: none
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 using RoundTripParam = std::tuple<std::string_view, RoundTripCase>;
 
 class RoundTripProperty : public testing::TestWithParam<RoundTripParam> {};

@@ -14,6 +14,10 @@ struct Case {
     std::optional<std::size_t> invalidAt;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << testing::PrintToString(c.bytes);
+}
+
 class Utf8Cases : public testing::TestWithParam<Case> {};
 
 TEST_P(Utf8Cases, ReadWholeAndInEveryTwoPieces) {

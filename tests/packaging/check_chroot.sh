@@ -7,8 +7,15 @@
 # mirror, Xvfb and xwininfo; the window shows on an Xvfb of the host, which the chroot
 # reaches through the abstract X socket, so the chroot holds nothing but the package and
 # what it depends on.
+#
+#   check_chroot.sh DEB_DIR CACHE
+#
+# DEB_DIR holds the .deb (from make_deb.sh). The packages downloaded for the fresh system
+# are kept in the folder CACHE, as apt keeps them, so that a second run fetches only what
+# changed on the mirror; every run still installs them all into a new system.
 set -euo pipefail
-build=$1
+deb=$(ls "$1"/glyphora_*.deb)
+cache=$(realpath -m "$2")
 mirror=${MIRROR:-http://deb.debian.org/debian}
 
 work=$(mktemp -d)
@@ -34,14 +41,15 @@ wget -q --spider --timeout=20 --tries=2 "$mirror/dists/bookworm/Release" ||
     skip_test "the Debian mirror $mirror does not answer"
 
 start=$SECONDS
-step "building the package"
-cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" >/dev/null
-deb=$(ls "$work"/deb/glyphora_*.deb)
-
 step "bootstrapping bookworm (minbase)"
-timeout 600 debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-    { tail -20 "$work/debootstrap.log" >&2; exit 1; }
+mkdir -p "$cache/debootstrap" "$cache/apt" "$root"
+# The system lives in memory: nothing of it needs to reach the disk, and unpacking it there
+# takes most of the test's time.
+mount -t tmpfs -o size=2g,mode=755 glyphora-fresh-system "$root"
+timeout 600 debootstrap --variant=minbase --cache-dir="$cache/debootstrap" bookworm "$root" \
+    "$mirror" >"$work/debootstrap.log" 2>&1 || { tail -20 "$work/debootstrap.log" >&2; exit 1; }
 mount -t proc proc "$root/proc"
+mount --bind "$cache/apt" "$root/var/cache/apt/archives"
 
 step "installing $(basename "$deb") with --no-install-recommends"
 cp "$deb" "$root/tmp/"

@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Glyphora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the .deb into a scratch folder and has lintian check it as Debian would: any error
-# or warning fails. The whole report is printed, the informational tags too.
+# Has lintian check the .deb in the folder DEB_DIR (from make_deb.sh) as Debian would: any
+# error or warning fails. The whole report is printed, the informational tags too.
+#
+#   check_lintian.sh DEB_DIR
 set -euo pipefail
-build=$1
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" >/dev/null
-deb=$(ls "$out"/glyphora_*.deb)
+deb=$(ls "$1"/glyphora_*.deb)
 status=0
 report=$(lintian --info --display-info --fail-on error,warning "$deb" 2>&1) || status=$?
 echo "$report"

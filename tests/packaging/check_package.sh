@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Glyphora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the .deb into a scratch folder and checks that it holds exactly the install tree
-# and depends on what the window needs.
+# Checks that the .deb in the folder DEB_DIR (from make_deb.sh) holds exactly the install
+# tree and depends on what the window needs:
+#
+#   check_package.sh DEB_DIR EXPECTED_FILES
 set -euo pipefail
-build=$1
+deb=$(ls "$1"/glyphora_*.deb)
 expected=$2
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" >/dev/null
-deb=$(ls "$out"/glyphora_*.deb)
 diff -u "$expected" <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort)
 
 # The libraries the binary links, and the caption face, which nothing links; the

@@ -117,11 +117,11 @@ void LanguageTest::controlsAreSpokenInTheLanguage_data() {
     QTest::addColumn<Said>("description");
     QTest::newRow("txtS") << "txtS" << Said{"Symbols", "Символы"} << kNone;
     QTest::newRow("txtN") << "txtN" << Said{"Codes", "Коды"} << kNone;
-    QTest::newRow("K01") << "K01" << Said{"Conversion", "Преобразование"}
+    QTest::newRow("K01") << "K01" << Said{"Conversion", "Conversion"}
                          << Said{"Converts the source box into the target box",
                                  "Преобразует текст исходного поля и записывает результат в "
                                  "целевое поле"};
-    QTest::newRow("Chk1") << "Chk1" << Said{"Add prefix", "Добавлять префикс"}
+    QTest::newRow("Chk1") << "Chk1" << Said{"Add prefix", "Add prefix"}
                           << Said{"Writes the codes as Chr() terms joined by &",
                                   "Записывает коды в виде Chr(), соединённых знаком &"};
     QTest::newRow("L1") << "L1" << Said{"Code list", "Список кодов"}
@@ -134,7 +134,7 @@ void LanguageTest::controlsAreSpokenInTheLanguage_data() {
                                "windows-1251. Ввод символа выбирает его код. Двойной щелчок "
                                "загружает код в оба поля; контекстное меню копирует его или "
                                "выбирает другую кодовую страницу."};
-    QTest::newRow("Chk2") << "Chk2" << Said{"Show descriptions", "Показывать описания"}
+    QTest::newRow("Chk2") << "Chk2" << Said{"Show descriptions", "Show descriptions"}
                           << Said{"Opens the description panel below the list",
                                   "Открывает под списком панель с описанием кода"};
     QTest::newRow("Descr") << "Descr" << Said{"Description", "Описание"}
