@@ -75,11 +75,13 @@ bench:
 	@scripts/ensure-packages build test
 	@$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) \
-		--target glyphora_bench glyphora_startup_bench glyphora_window_bench glyphora_cli_bench
+		--target glyphora_bench glyphora_startup_bench glyphora_window_bench glyphora_cli_bench \
+		glyphora_search_benches
 	@$(BENCH_BUILD)/bench/glyphora_bench $(BENCH_ARGS)
 	@BENCH_BUILD=$(BENCH_BUILD) bench/startup.sh $(BENCH_RUNS)
 	@$(BENCH_BUILD)/bench/window_paste/glyphora_window_bench $(BENCH_RUNS)
 	@BENCH_BUILD=$(BENCH_BUILD) bench/command_line.sh $(BENCH_CLI_RUNS)
+	@BENCH_BUILD=$(BENCH_BUILD) bench/search_activation.sh $(BENCH_RUNS)
 
 # The whole tree is instrumented, so that the fuzzers see the coverage of the core.
 fuzz:

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/front_ends.h"
 #include "app/user_settings.h"
-#include "app/window_loader.h"
 #include "cli/commands.h"
 #include "cli/outcome.h"
 #include "cli/streams.h"
@@ -36,7 +36,16 @@ int WriteOut(std::string_view text) {
 }
 
 int RunWindow(const ModeCall& call) {
-    return OpenWindow(call.argc, call.argv, *call.page, UserDecimalSeparator());
+    return OpenWindow(call.argc, call.argv, *call.page, UserDecimalSeparator(), nullptr);
+}
+
+int RunShow(const ModeCall& call) {
+    const Text shown = ToText(call.request.value);
+    return OpenWindow(call.argc, call.argv, *call.page, UserDecimalSeparator(), &shown);
+}
+
+int RunSearch(const ModeCall& call) {
+    return ServeSearch(*call.page, UserDecimalSeparator());
 }
 
 int RunHelp(const ModeCall&) {
@@ -141,6 +150,17 @@ constexpr std::array kOptions = {
     Option{nullptr, "describe",
            QT_TRANSLATE_NOOP("Options", "Write the description of code CODE (0 to 255)."), "CODE",
            Value::OneCode, Mode{.needsPage = true, .run = RunDescribe}},
+    Option{nullptr, "show",
+           QT_TRANSLATE_NOOP("Options",
+                             "Open the window with TEXT in the symbol box and its codes in the "
+                             "code box, as if TEXT had been typed and Enter pressed."),
+           "TEXT", Value::Any, Mode{.needsPage = true, .window = true, .run = RunShow}},
+    Option{nullptr, "search-provider",
+           QT_TRANSLATE_NOOP("Options",
+                             "Answer the desktop's search (GNOME Shell's overview, KRunner) on "
+                             "the session bus until idle for a while. The bus starts it when a "
+                             "search first asks."),
+           nullptr, Value::None, Mode{.needsPage = true, .run = RunSearch}},
 };
 
 }  // namespace

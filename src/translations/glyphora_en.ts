@@ -11,4 +11,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>SearchResults</name>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <comment>the subtitle of the codes of several characters</comment>
+        <translation>
+            <numerusform>%n character</numerusform>
+            <numerusform>%n characters</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

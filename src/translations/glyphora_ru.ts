@@ -274,6 +274,14 @@
         <source>With --encode or --decode, convert one TEXT or CODES, or the whole of standard input, in every code page that --list-code-pages lists, in its order: a line for each page, its name, a tab and the result. --encode leaves out the pages that have no code for some character of the text.</source>
         <translation>Вместе с --encode или --decode преобразовать один TEXT или CODES либо весь стандартный ввод в каждой кодовой странице, которую выводит --list-code-pages, в том же порядке: по строке на страницу — её имя, табуляция и результат. --encode пропускает страницы, в которых нет кода для какого-либо символа текста.</translation>
     </message>
+    <message>
+        <source>Open the window with TEXT in the symbol box and its codes in the code box, as if TEXT had been typed and Enter pressed.</source>
+        <translation>Открыть окно с TEXT в поле символов и его кодами в поле кодов, как если бы TEXT был набран и нажата клавиша Enter.</translation>
+    </message>
+    <message>
+        <source>Answer the desktop&apos;s search (GNOME Shell&apos;s overview, KRunner) on the session bus until idle for a while. The bus starts it when a search first asks.</source>
+        <translation>Отвечать на поиск рабочего стола (обзор GNOME Shell, KRunner) по сеансовой шине, пока запросы не прекратятся на некоторое время. Шина запускает эту службу сама при первом запросе поиска.</translation>
+    </message>
 </context>
 <context>
     <name>RowToolTip</name>
@@ -284,6 +292,41 @@
     <message>
         <source>Code page: %1</source>
         <translation>Кодовая страница: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>cannot load the search service from %1: %2</source>
+        <translation>не удаётся загрузить службу поиска из %1: %2</translation>
+    </message>
+    <message>
+        <source>it has no entry</source>
+        <translation>в нём нет точки входа</translation>
+    </message>
+    <message>
+        <source>cannot find the search service&apos;s module: cannot read %1: %2</source>
+        <translation>не удалось найти модуль службы поиска: не читается %1: %2</translation>
+    </message>
+    <message>
+        <source>the module is of build %1, this program of build %2</source>
+        <translation>модуль из сборки %1, а программа из сборки %2</translation>
+    </message>
+    <message>
+        <source>the search service&apos;s module of build %1 was loaded by a program of another build</source>
+        <translation>модуль службы поиска из сборки %1 загружен программой из другой сборки</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResults</name>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <comment>the subtitle of the codes of several characters</comment>
+        <translation>
+            <numerusform>%n символ</numerusform>
+            <numerusform>%n символа</numerusform>
+            <numerusform>%n символов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

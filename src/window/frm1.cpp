@@ -157,6 +157,12 @@ bool Frm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void Frm1::TypeAndConvert(const QString& text) {
+    txtS->setFocus();
+    txtS->setText(text);
+    ConvertBoxes();
+}
+
 void Frm1::AddHelpers() {
     NameControls(*this, *this);
     DescribeCodePage();

@@ -27,6 +27,9 @@ class Frm1 : public QWidget, private Controls {
   public:
     Frm1(CharTable table, const CodePage& page, char16_t decimalSeparator);
 
+    // As if the user had typed `text` into the symbol box and pressed Enter.
+    void TypeAndConvert(const QString& text);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

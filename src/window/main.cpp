@@ -8,6 +8,7 @@
 
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
+#include "toolkit/qt_text.h"
 #include "translations/translations.h"
 #include "window/display.h"
 #include "window/frm1.h"
@@ -34,7 +35,8 @@ int CannotOpen(int& argc, char* argv[], const Reason& reason) {
 
 }  // namespace
 
-int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator) {
+int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator,
+         const Text* shown) {
     // Without a display, or with one where no server runs, the toolkit would abort with a
     // core dump.
     const std::string_view platform = Environment("QT_QPA_PLATFORM");
@@ -60,6 +62,9 @@ int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator
     Frm1 window(BuildCharTable(page), page, decimalSeparator);
     NameDesktopEntryOnX11(window, QGuiApplication::desktopFileName());
     window.show();
+    if (shown != nullptr) {
+        window.TypeAndConvert(ToQString(*shown));
+    }
     return QApplication::exec();
 }
 

@@ -15,7 +15,7 @@ extern "C" __attribute__((visibility("default"))) const char glyphora_window_ide
 
 extern "C" __attribute__((visibility("default"))) int glyphora_window_start(
     const char* programIdentity, int argc, char* argv[], const glyphora::CodePage* page,
-    char16_t decimalSeparator) {
+    char16_t decimalSeparator, const glyphora::Text* shown) {
     if (programIdentity == nullptr || std::strcmp(programIdentity, glyphora_window_identity) != 0) {
         // Only the toolkit's core, to word the message, as the window would need the page.
         QCoreApplication app(argc, argv);
@@ -27,5 +27,5 @@ extern "C" __attribute__((visibility("default"))) int glyphora_window_start(
         std::fprintf(stderr, "glyphora: %s\n", message.toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
-    return glyphora::Main(argc, argv, *page, decimalSeparator);
+    return glyphora::Main(argc, argv, *page, decimalSeparator, shown);
 }

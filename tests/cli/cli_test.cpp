@@ -108,10 +108,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknown option", Args({"--bogus"}), "",
              "glyphora: Unknown option 'bogus'.\n" + kTryHelp, 2},
         Case{"two modes", Args({"-e", "-d"}), "",
-             "glyphora: --list-code-pages, --encode, --decode, --table and --describe exclude "
-             "each other.\n" +
+             "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show and "
+             "--search-provider exclude each other.\n" +
                  kTryHelp,
              2},
+        Case{"show with a command-line mode", Args({"--show", "Hi", "-e"}), "",
+             "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show and "
+             "--search-provider exclude each other.\n" +
+                 kTryHelp,
+             2},
+        Case{"show without its text", Args({"--show"}), "",
+             "glyphora: Missing value after '--show'.\n" + kTryHelp, 2},
         Case{"plain without encode", Args({"--plain", "-t"}), "",
              "glyphora: --plain goes with --encode.\n" + kTryHelp, 2},
         Case{"an argument without a mode", Args({"-t", "x"}), "",

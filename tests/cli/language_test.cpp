@@ -63,11 +63,11 @@ const std::vector<Said> kSaid = {
      2},
     {{"-e", "-t"},
      "",
-     "glyphora: --list-code-pages, --encode, --decode, --table and --describe exclude each "
-     "other.\n" +
+     "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show and "
+     "--search-provider exclude each other.\n" +
          kTryHelp,
-     "glyphora: --list-code-pages, --encode, --decode, --table и --describe несовместимы "
-     "друг с другом.\n" +
+     "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show и "
+     "--search-provider несовместимы друг с другом.\n" +
          kTryHelpRussian,
      2},
     {{"--describe", "256"},

@@ -25,5 +25,5 @@ int main(int argc, char* argv[]) {
         return 99;
     }
     // No page is passed: the module must refuse before it touches one.
-    return start(argv[2], 1, argv, nullptr, u'.');
+    return start(argv[2], 1, argv, nullptr, u'.', nullptr);
 }

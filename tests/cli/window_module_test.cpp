@@ -41,6 +41,30 @@ TEST(WindowModule, OfAnotherBuildIsRefusedByTheProgram) {
     EXPECT_EQ(ran.status, 1);
 }
 
+TEST(SearchModule, OfAnotherBuildIsRefusedByTheProgram) {
+    std::string folder = (fs::temp_directory_path() / "glyphora-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const fs::path program = fs::path(folder) / "bin" / "glyphora";
+    const fs::path module = fs::path(folder) / GLYPHORA_MODULE_DIR / "glyphora-search.so";
+    fs::create_directories(program.parent_path());
+    fs::create_directories(module.parent_path());
+    fs::copy_file(GLYPHORA_PROGRAM, program);
+    fs::copy_file(GLYPHORA_OTHER_SEARCH_MODULE, module);
+
+    Call call;
+    call.program = program.string();
+    call.arguments = {"--search-provider"};
+    const Ran ran = RunProgram(call);
+    const std::string real = fs::canonical(folder).string();
+    fs::remove_all(folder);
+    EXPECT_EQ(ran.err, "glyphora: cannot load the search service from " + real +
+                           "/bin/../" GLYPHORA_MODULE_DIR
+                           "/glyphora-search.so: the module is of build 1.0.15+another-build, "
+                           "this program of build " GLYPHORA_BUILD_IDENTITY "\n");
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.status, 1);
+}
+
 TEST(WindowModule, RefusesAProgramOfAnotherBuild) {
     Call call;
     call.arguments = {GLYPHORA_WINDOW_MODULE, "1.0.15+another-build"};

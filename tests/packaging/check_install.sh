@@ -14,6 +14,20 @@ diff -u "$expected" <(cd "$root" && find . -type f | sed 's|^\.||' | sort)
 test -x "$root/usr/bin/glyphora"
 desktop-file-validate "$root/usr/share/applications/org.glyphora.Glyphora.desktop"
 
+# The desktop search: the bus starts the installed program, and both desktops' files name
+# the same service and object.
+share=$root/usr/share
+grep -qx 'Exec=/usr/bin/glyphora --search-provider' \
+    "$share/dbus-1/services/org.glyphora.Glyphora.SearchProvider.service"
+desktop-file-validate "$share/krunner/dbusplugins/plasma-runner-glyphora.desktop"
+for line in BusName=org.glyphora.Glyphora.SearchProvider \
+    ObjectPath=/org/glyphora/Glyphora/SearchProvider DesktopId=org.glyphora.Glyphora.desktop \
+    Version=2; do
+    grep -qx "$line" "$share/gnome-shell/search-providers/org.glyphora.Glyphora.search-provider.ini"
+done
+grep -qx 'X-Plasma-DBusRunner-Path=/org/glyphora/Glyphora/SearchProvider' \
+    "$share/krunner/dbusplugins/plasma-runner-glyphora.desktop"
+
 # Pedantic, the validator's one remaining hint is about the capitals of the id, which stays
 # reverse-DNS like the GNOME applications' ids; no other issue passes, however slight.
 metainfo="$root/usr/share/metainfo/org.glyphora.Glyphora.metainfo.xml"
@@ -32,7 +46,8 @@ grep -q '<release version="1.0.15" date="2026-12-22"/>' "$metainfo"
 
 # The manual page is the program's own help with the include file's sections.
 page=$(zcat "$root/usr/share/man/man1/glyphora.1.gz")
-for text in '.SH "EXIT STATUS"' '.SH "CODE PAGES"' '.SH EXAMPLES' 'code\-page' 'list\-code\-pages' \
+for text in '.SH "EXIT STATUS"' '.SH "CODE PAGES"' '.SH "DESKTOP SEARCH"' '.SH EXAMPLES' \
+    'code\-page' 'list\-code\-pages' 'search\-provider' \
     '"glyphora 1.0.15"'; do
     grep -qF -- "$text" <<<"$page" || { echo "manual page lacks $text" >&2; exit 1; }
 done

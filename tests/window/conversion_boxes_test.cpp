@@ -41,6 +41,8 @@ class ConversionBoxesTest : public QObject {
     void openPanelFollowsBothConversions_data();
     void openPanelFollowsBothConversions();
     void addPrefixRedoesTheConversion();
+    void startingOnATextIsTypingItAndEnter_data();
+    void startingOnATextIsTypingItAndEnter();
     void emptyDecodeEmptiesBothBoxes();
     void deletingTheSymbolsEmptiesBothBoxes_data();
     void deletingTheSymbolsEmptiesBothBoxes();
@@ -197,6 +199,35 @@ void ConversionBoxesTest::addPrefixRedoesTheConversion() {
     QCOMPARE(Shade(w.txtN()), QStringLiteral("green"));
     ClickCheckBox(w.Chk1());
     QCOMPARE(w.txtN()->text(), QStringLiteral("Chr(72) & Chr(105)"));
+}
+
+void ConversionBoxesTest::startingOnATextIsTypingItAndEnter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("codes");
+    QTest::newRow("Hi") << QStringLiteral("Hi") << QStringLiteral("Chr(72) & Chr(105)");
+    QTest::newRow("Ж") << QStringLiteral("Ж") << QStringLiteral("Chr(198)");
+    QTest::newRow("-300") << QStringLiteral("-300")
+                          << QStringLiteral("Chr(45) & Chr(51) & Chr(48) & Chr(48)");
+    QTest::newRow("nothing") << QString() << QString();
+}
+
+// The window that the desktop's search opens on a text looks as if the user had typed it.
+void ConversionBoxesTest::startingOnATextIsTypingItAndEnter() {
+    QFETCH(QString, text);
+    QFETCH(QString, codes);
+    TestWindow started("windows-1251");
+    started.frm().TypeAndConvert(text);
+    TestWindow typed("windows-1251");
+    TypeCharacters(typed.txtS(), text);
+    PressEnter(typed.txtS());
+    for (TestWindow* w : {&started, &typed}) {
+        QCOMPARE(w->txtS()->text(), text);
+        QCOMPARE(w->txtN()->text(), codes);
+    }
+    QCOMPARE(Shade(started.txtS()), Shade(typed.txtS()));
+    QCOMPARE(Shade(started.txtN()), Shade(typed.txtN()));
+    QCOMPARE(started.frm().focusWidget(), started.txtS());
+    QCOMPARE(started.txtS()->cursorPosition(), typed.txtS()->cursorPosition());
 }
 
 void ConversionBoxesTest::emptyDecodeEmptiesBothBoxes() {

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/front_ends.h"
+
+#include <QCoreApplication>
+#include <cstdlib>
+
+#include "app/module_loader.h"
+#include "cli/streams.h"
+#include "search/search_start.h"
+#include "translations/translations.h"
+#include "window/window_start.h"
+
+namespace glyphora {
+namespace {
+
+// How a front end words that its module did not load, in its own context.
+struct LoadTexts {
+    const char* context;
+    const char* ownFileUnread;  // %1 the program's own file, %2 why
+    const char* notLoaded;      // %1 the module's file, %2 why
+    const char* noEntry;
+    const char* otherBuild;  // %1 the module's build, %2 the program's
+};
+
+constexpr LoadTexts kWindowTexts{
+    "Window",
+    QT_TRANSLATE_NOOP("Window", "cannot find the window's module: cannot read %1: %2"),
+    QT_TRANSLATE_NOOP("Window", "cannot load the window from %1: %2"),
+    QT_TRANSLATE_NOOP("Window", "it has no entry"),
+    QT_TRANSLATE_NOOP("Window", "the module is of build %1, this program of build %2"),
+};
+
+constexpr LoadTexts kSearchTexts{
+    "Search",
+    QT_TRANSLATE_NOOP("Search", "cannot find the search service's module: cannot read %1: %2"),
+    QT_TRANSLATE_NOOP("Search", "cannot load the search service from %1: %2"),
+    QT_TRANSLATE_NOOP("Search", "it has no entry"),
+    QT_TRANSLATE_NOOP("Search", "the module is of build %1, this program of build %2"),
+};
+
+// Says why the module did not load and gives the failing status. Needs the application.
+int SayNotLoaded(const LoadedModule& failed, const LoadTexts& texts) {
+    using Failure = LoadedModule::Failure;
+    const auto text = [&](const char* source) { return Translate(texts.context, source); };
+    QString why = failed.detail;
+    if (failed.failure == Failure::NotLoaded && why.isEmpty()) {
+        why = text(texts.noEntry);
+    } else if (failed.failure == Failure::OtherBuild) {
+        why = text(texts.otherBuild).arg(failed.detail, QStringLiteral(GLYPHORA_BUILD_IDENTITY));
+    }
+    const char* message =
+        failed.failure == Failure::OwnFileUnread ? texts.ownFileUnread : texts.notLoaded;
+    cli::Say(text(message).arg(failed.file, why).toStdString());
+    return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int OpenWindow(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator,
+               const Text* shown) {
+    const LoadedModule loaded = LoadModule(kWindowModule, kWindowIdentity, kWindowStart);
+    if (loaded.entry == nullptr) {
+        // The window's application is not there to word the message.
+        QCoreApplication app(argc, argv);
+        return SayNotLoaded(loaded, kWindowTexts);
+    }
+    return reinterpret_cast<WindowStart*>(loaded.entry)(GLYPHORA_BUILD_IDENTITY, argc, argv, &page,
+                                                        decimalSeparator, shown);
+}
+
+int ServeSearch(const CodePage& page, char16_t decimalSeparator) {
+    const LoadedModule loaded = LoadModule(kSearchModule, kSearchIdentity, kSearchStart);
+    if (loaded.entry == nullptr) {
+        return SayNotLoaded(loaded, kSearchTexts);
+    }
+    return reinterpret_cast<SearchStart*>(loaded.entry)(GLYPHORA_BUILD_IDENTITY, &page,
+                                                        decimalSeparator);
+}
+
+}  // namespace glyphora

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+
+#include "chartable/char_table.h"
+#include "codepage/code_page.h"
+#include "codepage/text.h"
+#include "search/query.h"
+
+namespace glyphora::search {
+
+// The one result of a query, worked out by the core as the command line's --encode --plain
+// and --decode would.
+struct Answer {
+    Query::Kind kind;
+    // The characters, asked for or decoded, and their codes as plain numbers («72 105»).
+    Text symbols;
+    Text codes;
+    std::size_t count = 0;
+    // For a single character, the first line of its description without the blanks before.
+    Text description;
+
+    bool operator==(const Answer&) const = default;
+};
+
+// The answer of `query` in `page`, whose table is `table`; nothing when a character has no
+// code in the page or the code text decodes to nothing.
+std::optional<Answer> AnswerQuery(const Query& query, const CodePage& page, const CharTable& table,
+                                  char16_t decimalSeparator);
+
+// `text` as a result's title shows it: control characters as their pictures (␊ for a line
+// feed), and a text of blanks alone as open boxes, so that no title looks empty.
+Text Visible(TextView text);
+
+}  // namespace glyphora::search

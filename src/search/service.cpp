@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "search/service.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <chrono>
+
+#include "search/answer.h"
+#include "search/query.h"
+#include "search/window_launch.h"
+#include "toolkit/qt_text.h"
+#include "translations/translations.h"
+
+namespace glyphora::search {
+namespace {
+
+// Long enough for a user typing a search, short enough to give the memory back soon after.
+constexpr std::chrono::seconds kIdleTime{10};
+
+const QString kSeparator = QStringLiteral(" · ");
+
+// «2 characters», in the user's language.
+QString Characters(std::size_t count) {
+    const int n = static_cast<int>(count);
+    return Translate("SearchResults", "%n characters",
+                     "the subtitle of the codes of several characters", n);
+}
+
+}  // namespace
+
+Service::Service(const CodePage& defaultPage, char16_t decimalSeparator)
+    : pages_(defaultPage), decimalSeparator_(decimalSeparator) {
+    idle_.setSingleShot(true);
+    idle_.setInterval(kIdleTime);
+    connect(&idle_, &QTimer::timeout, this, [] {
+        // Without the name the bus starts a new service for the next search, instead of
+        // sending it to this one, which is ending.
+        QDBusConnection::sessionBus().unregisterService(QString::fromUtf8(kBusName));
+        QCoreApplication::quit();
+    });
+    idle_.start();
+}
+
+void Service::Touch() {
+    idle_.start();
+}
+
+std::optional<Service::Found> Service::Look(const QString& search) {
+    const Text words = JoinedWords(ToText(search));
+    const std::optional<Query> query = ReadQuery(words);
+    const PageWithTable* page = query ? pages_.Find(query->page) : nullptr;
+    if (page == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<Answer> answer = AnswerQuery(*query, page->page, page->table, decimalSeparator_);
+    if (!answer) {
+        return std::nullopt;
+    }
+    return Found{ToQString(words), std::move(*answer), &page->page};
+}
+
+std::optional<Result> Service::Find(const QString& search) {
+    const std::optional<Found> found = Look(search);
+    if (!found) {
+        return std::nullopt;
+    }
+    const Answer& answer = found->answer;
+    const bool codes = answer.kind == Query::Kind::Codes;
+    const QString symbols = ToQString(Visible(answer.symbols));
+    const QString numbers = ToQString(answer.codes);
+    const QString page = QString::fromStdString(found->page->Name());
+    QString subtitle;
+    if (answer.count == 1) {
+        subtitle = (codes ? symbols : numbers) + kSeparator + page + kSeparator +
+                   ToQString(answer.description);
+    } else {
+        subtitle = (codes ? Characters(answer.count) : numbers) + kSeparator + page;
+    }
+    return Result{found->id, codes ? numbers : symbols, subtitle,
+                  codes ? numbers : ToQString(answer.symbols)};
+}
+
+void Service::Open(const QString& search, bool always) {
+    const std::optional<Found> found = Look(search);
+    if (found) {
+        LaunchWindow(WindowText{QString::fromStdString(found->page->Name()),
+                                ToQString(found->answer.symbols)});
+    } else if (always) {
+        LaunchWindow(std::nullopt);
+    }
+}
+
+}  // namespace glyphora::search

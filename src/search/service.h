@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <optional>
+
+#include "codepage/code_page.h"
+#include "search/answer.h"
+#include "search/pages.h"
+
+namespace glyphora::search {
+
+// Where the desktops find the service, and the icon of its results.
+inline constexpr const char* kBusName = "org.glyphora.Glyphora.SearchProvider";
+inline constexpr const char* kObjectPath = "/org/glyphora/Glyphora/SearchProvider";
+inline constexpr const char* kIconName = "org.glyphora.Glyphora";
+
+// One result as both desktops show it.
+struct Result {
+    // The search's words, which give the result again whenever it is asked for.
+    QString id;
+    QString title;
+    QString subtitle;
+    // What copying the result takes: the codes, or the characters.
+    QString clipboard;
+};
+
+// Answers the desktops' searches with the core and opens the window for a chosen result.
+// Ends the program when no call came for a while: the bus starts it again when needed.
+class Service : public QObject {
+    Q_OBJECT
+
+  public:
+    Service(const CodePage& defaultPage, char16_t decimalSeparator);
+
+    // The result of a search, given as its words; nothing when it is not about codes.
+    std::optional<Result> Find(const QString& search);
+
+    // Opens the window on the result of `search`; on nothing when `always` and the search has
+    // no result.
+    void Open(const QString& search, bool always);
+
+    // A call came: the idle time starts again.
+    void Touch();
+
+  private:
+    struct Found {
+        QString id;
+        Answer answer;
+        const CodePage* page;
+    };
+    std::optional<Found> Look(const QString& search);
+
+    Pages pages_;
+    const char16_t decimalSeparator_;
+    QTimer idle_;
+};
+
+}  // namespace glyphora::search

@@ -1,0 +1,312 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The search service as the desktops meet it: the real program, started by the bus from its
+// activation file, asked through GNOME Shell's and KRunner's interfaces.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusMetaType>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "bus_messages.h"
+
+namespace {
+
+const QString kService = QStringLiteral("org.glyphora.Glyphora.SearchProvider");
+const QString kPath = QStringLiteral("/org/glyphora/Glyphora/SearchProvider");
+const QString kGnome = QStringLiteral("org.gnome.Shell.SearchProvider2");
+const QString kKRunner = QStringLiteral("org.kde.krunner1");
+
+struct Match {
+    QString id;
+    QString text;
+    QString iconName;
+    int type = 0;
+    double relevance = 0;
+    QVariantMap properties;
+};
+
+struct Action {
+    QString id;
+    QString text;
+    QString iconName;
+};
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, Match& match) {
+    argument.beginStructure();
+    argument >> match.id >> match.text >> match.iconName >> match.type >> match.relevance >>
+        match.properties;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const Match& match) {
+    argument.beginStructure();
+    argument << match.id << match.text << match.iconName << match.type << match.relevance
+             << match.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, Action& action) {
+    argument.beginStructure();
+    argument >> action.id >> action.text >> action.iconName;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const Action& action) {
+    argument.beginStructure();
+    argument << action.id << action.text << action.iconName;
+    argument.endStructure();
+    return argument;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Match)
+Q_DECLARE_METATYPE(Action)
+
+class BusTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QDBusConnection bus_ = QDBusConnection::sessionBus();
+
+    QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& args) {
+        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, interface, method);
+        call.setArguments(args);
+        const QDBusMessage reply = bus_.call(call);
+        if (reply.type() != QDBusMessage::ReplyMessage) {
+            qWarning() << method << "failed:" << reply.errorName() << reply.errorMessage();
+        }
+        return reply;
+    }
+
+    QStringList InitialResults(const QStringList& terms) {
+        return qdbus_cast<QStringList>(
+            Call(kGnome, QStringLiteral("GetInitialResultSet"), {terms}).arguments().value(0));
+    }
+
+    QList<QVariantMap> Metas(const QStringList& ids) {
+        const QDBusMessage reply = Call(kGnome, QStringLiteral("GetResultMetas"), {ids});
+        QList<QVariantMap> metas;
+        reply.arguments().value(0).value<QDBusArgument>() >> metas;
+        return metas;
+    }
+
+    QList<Match> Matches(const QString& query) {
+        const QDBusMessage reply = Call(kKRunner, QStringLiteral("Match"), {query});
+        QList<Match> matches;
+        reply.arguments().value(0).value<QDBusArgument>() >> matches;
+        return matches;
+    }
+
+    uint OwnerPid() { return bus_.interface()->servicePid(kService).value(); }
+
+    // The table of queries and what both desktops show for them.
+    static void AddTableRows() {
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subtitle");
+        const QString zhe = QStringLiteral("Ж · windows-1251 · National characters: simbol Ж");
+        const QString code198 =
+            QStringLiteral("198 · windows-1251 · National characters: simbol Ж");
+        const auto row = [](const char* name, const QString& search, const char* title,
+                            const QString& subtitle) {
+            QTest::newRow(name) << search.split(u' ') << QString::fromUtf8(title) << subtitle;
+        };
+        row("asc Ж", QStringLiteral("asc Ж"), "198", zhe);
+        row("Asc(Ж)", QStringLiteral("Asc(Ж)"), "198", zhe);
+        row("code Ж", QStringLiteral("code Ж"), "198", zhe);
+        row("asc Hi", QStringLiteral("asc Hi"), "72 105",
+            QStringLiteral("2 characters · windows-1251"));
+        row("chr 198", QStringLiteral("chr 198"), "Ж", code198);
+        row("Chr(198)", QStringLiteral("Chr(198)"), "Ж", code198);
+        row("chr 72 105", QStringLiteral("chr 72 105"), "Hi",
+            QStringLiteral("72 105 · windows-1251"));
+        row("Chr(72) & Chr(105)", QStringLiteral("Chr(72) & Chr(105)"), "Hi",
+            QStringLiteral("72 105 · windows-1251"));
+        row("Ж", QStringLiteral("Ж"), "198", zhe);
+        row("€", QStringLiteral("€"), "136",
+            QStringLiteral("€ · windows-1251 · National characters: simbol €"));
+        row("«", QStringLiteral("«"), "171",
+            QStringLiteral("« · windows-1251 · National characters: simbol «"));
+        row("cp866 asc Ж", QStringLiteral("cp866 asc Ж"), "134",
+            QStringLiteral("Ж · CP866 · National characters: simbol Ж"));
+        row("koi8-r chr 246", QStringLiteral("koi8-r chr 246"), "Ж",
+            QStringLiteral("246 · KOI8-R · National characters: simbol Ж"));
+        row("KOI8-R Asc(Hi)", QStringLiteral("KOI8-R Asc(Hi)"), "72 105",
+            QStringLiteral("2 characters · KOI8-R"));
+        row("chr 10", QStringLiteral("chr 10"), "\u240A",
+            QStringLiteral("10 · windows-1251 · Line Feed (перевод строки)"));
+    }
+
+    static void AddNothingRows() {
+        QTest::addColumn<QStringList>("terms");
+        for (const char* search :
+             {"a", "table", "198", "asc", "chr", "ascii table", "asc é", "chr abc", "Chr(x)",
+              "nosuchpage asc Ж", "utf-8 asc Ж", "asc \xF0\x9D\x84\x9E", "\xF0\x9D\x84\x9E"}) {
+            QTest::newRow(search) << QString::fromUtf8(search).split(u' ');
+        }
+    }
+
+  private slots:
+    void initTestCase() {
+        qDBusRegisterMetaType<QList<QVariantMap>>();
+        qDBusRegisterMetaType<Match>();
+        qDBusRegisterMetaType<QList<Match>>();
+        qDBusRegisterMetaType<Action>();
+        qDBusRegisterMetaType<QList<Action>>();
+        QVERIFY(bus_.isConnected());
+    }
+
+    // Nobody runs the service until the first search: the bus starts the built program.
+    void startsByActivation() {
+        QVERIFY(!bus_.interface()->isServiceRegistered(kService).value());
+        QCOMPARE(InitialResults({QStringLiteral("asc"), QStringLiteral("Ж")}).size(), 1);
+        const QFileInfo exe(QStringLiteral("/proc/%1/exe").arg(OwnerPid()));
+        QCOMPARE(exe.symLinkTarget(),
+                 QFileInfo(QStringLiteral(GLYPHORA_PROGRAM)).canonicalFilePath());
+    }
+
+    void answersGnomeShell_data() { AddTableRows(); }
+    void answersGnomeShell() {
+        QFETCH(QStringList, terms);
+        QFETCH(QString, title);
+        QFETCH(QString, subtitle);
+        const QStringList ids = InitialResults(terms);
+        QCOMPARE(ids.size(), 1);
+        const QDBusMessage narrower =
+            Call(kGnome, QStringLiteral("GetSubsearchResultSet"), {QStringList{}, terms});
+        QCOMPARE(qdbus_cast<QStringList>(narrower.arguments().value(0)), ids);
+        const QList<QVariantMap> metas = Metas(ids);
+        QCOMPARE(metas.size(), 1);
+        QCOMPARE(metas[0].value(QStringLiteral("id")).toString(), ids[0]);
+        QCOMPARE(metas[0].value(QStringLiteral("name")).toString(), title);
+        QCOMPARE(metas[0].value(QStringLiteral("description")).toString(), subtitle);
+        QCOMPARE(metas[0].value(QStringLiteral("gicon")).toString(),
+                 QStringLiteral("org.glyphora.Glyphora"));
+    }
+
+    void answersKRunner_data() { AddTableRows(); }
+    void answersKRunner() {
+        QFETCH(QStringList, terms);
+        QFETCH(QString, title);
+        QFETCH(QString, subtitle);
+        // KRunner sends what was typed, blanks and all.
+        const QList<Match> matches =
+            Matches(QStringLiteral("  ") + terms.join(QStringLiteral("  ")));
+        QCOMPARE(matches.size(), 1);
+        QCOMPARE(matches[0].text, title);
+        QCOMPARE(matches[0].properties.value(QStringLiteral("subtext")).toString(), subtitle);
+        QCOMPARE(matches[0].iconName, QStringLiteral("org.glyphora.Glyphora"));
+        QCOMPARE(matches[0].type, 100);
+        // The same result under the same id in both desktops.
+        QCOMPARE(matches[0].id, InitialResults(terms).value(0));
+    }
+
+    void answersNothingElse_data() { AddNothingRows(); }
+    void answersNothingElse() {
+        QFETCH(QStringList, terms);
+        QCOMPARE(InitialResults(terms), QStringList{});
+        QCOMPARE(Metas({terms.join(u' ')}).size(), 0);
+        QCOMPARE(Matches(terms.join(u' ')).size(), 0);
+    }
+
+    void offersNoActionsBesideOpening() {
+        const QDBusMessage reply = Call(kKRunner, QStringLiteral("Actions"), {});
+        QCOMPARE(reply.signature(), QStringLiteral("a(sss)"));
+        QList<Action> actions;
+        reply.arguments().value(0).value<QDBusArgument>() >> actions;
+        QCOMPARE(actions.size(), 0);
+        QCOMPARE(Matches(QStringLiteral("asc Ж"))
+                     .value(0)
+                     .properties.value(QStringLiteral("actions"))
+                     .toStringList(),
+                 QStringList{});
+    }
+
+    // Calls that no desktop makes are answered without a result, and the service goes on.
+    void takesBadCallsCalmly() {
+        const uint pid = OwnerPid();
+        QCOMPARE(InitialResults({}), QStringList{});
+        QCOMPARE(Metas({}).size(), 0);
+        QCOMPARE(Matches(QString()).size(), 0);
+        QCOMPARE(Metas({QStringLiteral("no such id"), QString()}).size(), 0);
+        QCOMPARE(Call(kGnome, QStringLiteral("ActivateResult"),
+                      {QStringLiteral("no such id"), QStringList{}, 0u})
+                     .type(),
+                 QDBusMessage::ReplyMessage);
+        QCOMPARE(
+            Call(kKRunner, QStringLiteral("Run"), {QStringLiteral("no such id"), QString()}).type(),
+            QDBusMessage::ReplyMessage);
+
+        QStringList junk(10000, QStringLiteral("junk"));
+        QCOMPARE(InitialResults(junk), QStringList{});
+        QStringList codes(10000, QStringLiteral("65"));
+        codes[0] = QStringLiteral("chr");
+        const QList<QVariantMap> metas = Metas(InitialResults(codes));
+        QCOMPARE(metas.size(), 1);
+        QCOMPARE(metas[0].value(QStringLiteral("name")).toString(), QString(9999, u'A'));
+
+        QCOMPARE(OwnerPid(), pid);
+    }
+
+    // The bus refuses a message whose text is not UTF-8 before it reaches the service, which
+    // answers the next search as before.
+    void neverSeesInvalidUtf8() {
+        const uint pid = OwnerPid();
+        const std::optional<RawReply> reply = CallWithRawTerm(
+            qgetenv("DBUS_SESSION_BUS_ADDRESS").toStdString(), kService.toStdString(),
+            kPath.toStdString(), kGnome.toStdString(), "GetInitialResultSet", "asc \xFF\xFE");
+        QVERIFY(reply);
+        QVERIFY2(!reply->results, "the bus passed invalid UTF-8 on");
+        QCOMPARE(InitialResults({QStringLiteral("asc"), QStringLiteral("Ж")}).size(), 1);
+        QCOMPARE(OwnerPid(), pid);
+    }
+
+    // The program's own words follow the user's language; the codes, pages and the table's
+    // texts do not.
+    void speaksTheUsersLanguage() {
+        const QStringList ids = InitialResults({QStringLiteral("asc"), QStringLiteral("Hi")});
+        QCOMPARE(Metas(ids).value(0).value(QStringLiteral("description")).toString(),
+                 QStringLiteral("2 символа · windows-1251"));
+        const QList<Match> matches = Matches(QStringLiteral("asc Hello"));
+        QCOMPARE(matches.value(0).properties.value(QStringLiteral("subtext")).toString(),
+                 QStringLiteral("5 символов · windows-1251"));
+        QCOMPARE(Matches(QStringLiteral("asc Ж"))
+                     .value(0)
+                     .properties.value(QStringLiteral("subtext"))
+                     .toString(),
+                 QStringLiteral("Ж · windows-1251 · National characters: simbol Ж"));
+    }
+
+    // Idle for a while, the service gives its name back and ends; the next search starts it
+    // again.
+    void endsWhenIdle() {
+        QCOMPARE(InitialResults({QStringLiteral("Ж")}).size(), 1);
+        const uint pid = OwnerPid();
+        QElapsedTimer sinceLastCall;
+        sinceLastCall.start();
+        QDBusServiceWatcher watcher(kService, bus_, QDBusServiceWatcher::WatchForUnregistration);
+        QSignalSpy gone(&watcher, &QDBusServiceWatcher::serviceUnregistered);
+        QVERIFY(gone.wait(30000));
+        QVERIFY2(sinceLastCall.elapsed() >= 9000, "ended before its idle time");
+        QCOMPARE(InitialResults({QStringLiteral("Ж")}).size(), 1);
+        QVERIFY(OwnerPid() != pid);
+    }
+};
+
+QTEST_GUILESS_MAIN(BusTest)
+#include "bus_test.moc"

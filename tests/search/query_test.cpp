@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <variant>
+
+#include "../core/test_support.h"
+#include "codepage/code_page_catalog.h"
+#include "search/answer.h"
+#include "search/pages.h"
+#include "search/query.h"
+
+namespace glyphora::search {
+namespace {
+
+using Kind = Query::Kind;
+
+TEST(JoinedWords, SplitsAtWhiteSpaceAsTheShellDoes) {
+    EXPECT_EQ(JoinedWords(u"  asc \t Hi\u00A0 there\u3000"), u"asc Hi there");
+    EXPECT_EQ(JoinedWords(u" \n "), u"");
+}
+
+struct QueryCase {
+    Text search;
+    std::optional<Query> query;
+};
+
+void PrintTo(const QueryCase& c, std::ostream* os) {
+    *os << '"' << Utf8(c.search) << '"';
+}
+
+class ReadsQuery : public testing::TestWithParam<QueryCase> {};
+
+TEST_P(ReadsQuery, AsTheKeywordsSay) {
+    EXPECT_EQ(ReadQuery(GetParam().search), GetParam().query);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keywords, ReadsQuery,
+    testing::Values(QueryCase{u"asc Ж", Query{Kind::Codes, u"Ж", ""}},
+                    QueryCase{u"Asc(Ж)", Query{Kind::Codes, u"Ж", ""}},
+                    QueryCase{u"CODE Ж", Query{Kind::Codes, u"Ж", ""}},
+                    QueryCase{u"asc Hi there", Query{Kind::Codes, u"Hi there", ""}},
+                    QueryCase{u"ASC(a b)", Query{Kind::Codes, u"a b", ""}},
+                    QueryCase{u"chr 198", Query{Kind::Characters, u"198", ""}},
+                    QueryCase{u"Chr 72 105", Query{Kind::Characters, u"72 105", ""}},
+                    QueryCase{u"Chr(198)", Query{Kind::Characters, u"Chr(198)", ""}},
+                    QueryCase{u"Chr(72) & Chr(105)",
+                              Query{Kind::Characters, u"Chr(72) & Chr(105)", ""}},
+                    QueryCase{u"Ж", Query{Kind::Codes, u"Ж", ""}},
+                    QueryCase{u"«", Query{Kind::Codes, u"«", ""}},
+                    QueryCase{u"#", Query{Kind::Codes, u"#", ""}},
+                    QueryCase{u"cp866 asc Ж", Query{Kind::Codes, u"Ж", "cp866"}},
+                    QueryCase{u"KOI8-R Chr(246)", Query{Kind::Characters, u"Chr(246)", "KOI8-R"}}));
+
+// A search that is not about codes gets no answer, so that the program never clutters it.
+INSTANTIATE_TEST_SUITE_P(
+    NotAboutCodes, ReadsQuery,
+    testing::Values(QueryCase{u"", std::nullopt}, QueryCase{u"a", std::nullopt},
+                    QueryCase{u"7", std::nullopt}, QueryCase{u"198", std::nullopt},
+                    QueryCase{u"table", std::nullopt}, QueryCase{u"asc", std::nullopt},
+                    QueryCase{u"ascii table", std::nullopt}, QueryCase{u"chr", std::nullopt},
+                    QueryCase{u"Asc()", std::nullopt}, QueryCase{u"Chr(72", std::nullopt},
+                    QueryCase{u"Жж", std::nullopt}, QueryCase{u"cp866 Ж", std::nullopt},
+                    QueryCase{u"страница asc Ж", std::nullopt}));
+
+class Answers : public testing::Test {
+  protected:
+    Pages pages{Page("windows-1251")};
+
+    std::optional<Answer> Ask(TextView search) {
+        const std::optional<Query> query = ReadQuery(search);
+        const PageWithTable* page = query ? pages.Find(query->page) : nullptr;
+        if (page == nullptr) {
+            return std::nullopt;
+        }
+        return AnswerQuery(*query, page->page, page->table, u'.');
+    }
+};
+
+TEST_F(Answers, OneCharacterWithItsDescription) {
+    const Answer expected{Kind::Codes, u"Ж", u"198", 1, u"National characters: simbol Ж"};
+    EXPECT_EQ(Ask(u"asc Ж"), expected);
+    EXPECT_EQ(Ask(u"Ж"), expected);
+    const Answer lineFeed{Kind::Characters, u"\n", u"10", 1, u"Line Feed (перевод строки)"};
+    EXPECT_EQ(Ask(u"chr 10"), lineFeed);
+}
+
+TEST_F(Answers, SeveralCharactersAsTheCommandLineGivesThem) {
+    EXPECT_EQ(Ask(u"asc Hi"), (Answer{Kind::Codes, u"Hi", u"72 105", 2, u""}));
+    for (const TextView codes : {u"chr 72 105", u"Chr(72) & Chr(105)", u"chr Chr(72)Chr(105)"}) {
+        EXPECT_EQ(Ask(codes), (Answer{Kind::Characters, u"Hi", u"72 105", 2, u""})) << Utf8(codes);
+    }
+    // Out of range, as the code box reads it.
+    EXPECT_EQ(Ask(u"chr 300")->codes, u"255");
+}
+
+TEST_F(Answers, InTheNamedPage) {
+    EXPECT_EQ(Ask(u"cp866 asc Ж")->codes, u"134");
+    EXPECT_EQ(Ask(u"Koi8-R chr 246")->symbols, u"Ж");
+    EXPECT_EQ(Ask(u"nosuchpage asc Ж"), std::nullopt);
+    EXPECT_EQ(Ask(u"my chr 65 notes"), std::nullopt);
+    EXPECT_EQ(Ask(u"utf-8 asc Ж"), std::nullopt);
+}
+
+TEST_F(Answers, NothingForCharactersWithoutCodeOrCodesWithoutCharacters) {
+    EXPECT_EQ(Ask(u"asc é"), std::nullopt);
+    EXPECT_EQ(Ask(u"asc Hé"), std::nullopt);
+    EXPECT_EQ(Ask(u"\U0001D11E"), std::nullopt);
+    EXPECT_EQ(Ask(u"asc a\U0001D11E"), std::nullopt);
+    EXPECT_EQ(Ask(u"chr abc"), std::nullopt);
+    EXPECT_EQ(Ask(u"Chr(x)"), std::nullopt);
+    // "?" is a character of its own, not a stand-in for one without a code.
+    EXPECT_EQ(Ask(u"?")->codes, u"63");
+}
+
+TEST(Visible, ShowsControlsAndBlanksAsPictures) {
+    EXPECT_EQ(Visible(u"H\ni\x7F"), u"H\u240Ai\u2421");
+    EXPECT_EQ(Visible(u"  "), u"\u2423\u2423");
+    EXPECT_EQ(Visible(u"a b"), u"a b");
+}
+
+}  // namespace
+}  // namespace glyphora::search
