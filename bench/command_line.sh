@@ -5,6 +5,9 @@
 #  - `--encode --plain` of a 100 MB text from standard input against `od -An -v -tu1` on the
 #    same file, and its memory at a tenth of the size, which must not grow with the input;
 #  - `--decode` of the codes back, against od's throughput, and its memory per input byte;
+#  - both, on ASCII text and on Cyrillic text in UTF-8 (windows-1251), against a plain C++
+#    loop over the same bytes that checks nothing (glyphora_stream_floor), which bounds what
+#    a converter reaches on this machine;
 #  - start to exit of `--version` and `--table` against a bare core application that
 #    prints one line;
 #  - start to exit of `--all-pages --encode --plain` of a 1 KB text against `--encode --plain`
@@ -24,13 +27,15 @@ build=${BENCH_BUILD:-build-bench}
 [[ $build = /* ]] || build=$root/$build
 program=$build/bin/glyphora
 floor=$build/bench/command_line/glyphora_cli_floor
+stream_floor=$build/bench/command_line/glyphora_stream_floor
 megabytes=${BENCH_MB:-100}
 
 # The targets.
 min_speedup=50
 max_startup_ratio=1.2
+min_floor_ratio=0.8
 
-for binary in "$program" "$floor"; do
+for binary in "$program" "$floor" "$stream_floor"; do
     if [[ ! -x $binary ]]; then
         echo "command_line.sh: $binary is missing; build the target glyphora_cli_bench" >&2
         exit 1
@@ -55,6 +60,18 @@ tenth_bytes=$(wc -c <"$work/tenth")
 kilobyte_bytes=$(wc -c <"$work/kilobyte")
 pages=$("$program" --list-code-pages | wc -l)
 
+# ASCII and Cyrillic texts of the same size, and their codes.
+ascii_line='The quick brown fox jumps over the lazy dog, 12.5 percent in 1997.'
+cyrillic_line='Съешь же ещё этих мягких французских булок, да выпей чаю: 12,5 рубля в 1997 году.'
+for kind in ascii cyrillic; do
+    kind_line=${kind}_line
+    kind_bytes=$(($(printf '%s\n' "${!kind_line}" | wc -c)))
+    awk -v line="${!kind_line}" -v lines=$((megabytes * 1000000 / kind_bytes)) \
+        'BEGIN { for (i = 0; i < lines; i++) print line }' >"$work/$kind"
+done
+"$program" -e --plain <"$work/ascii" >"$work/ascii_codes"
+"$program" -p windows-1251 -e --plain <"$work/cyrillic" >"$work/cyrillic_codes"
+
 # Runs "$@" with standard input from file $1, output discarded; appends "seconds KiB" to
 # file $2.
 measure() {
@@ -64,11 +81,29 @@ measure() {
     cat "$work/time" >>"$log"
 }
 
+# The same, timed to the microsecond: these runs take a tenth of a second.
+measure_fine() {
+    local input=$1 log=$2
+    shift 2
+    local start=$EPOCHREALTIME
+    /usr/bin/time -f '%M' -o "$work/time" "$@" <"$input" >/dev/null
+    local end=$EPOCHREALTIME
+    echo "$(awk -v us=$((${end/./} - ${start/./})) 'BEGIN { print us / 1e6 }') $(cat "$work/time")" >>"$log"
+}
+
 for ((run = 1; run <= runs; run++)); do
     measure "$work/text" "$work/od" od -An -v -tu1
     measure "$work/text" "$work/encode" "$program" -e --plain
     measure "$work/tenth" "$work/encode_tenth" "$program" -e --plain
     measure "$work/codes" "$work/decode" "$program" -d
+    measure_fine "$work/ascii" "$work/floor_enc_ascii" "$stream_floor" encode
+    measure_fine "$work/ascii" "$work/enc_ascii" "$program" -e --plain
+    measure_fine "$work/cyrillic" "$work/floor_enc_cyrillic" "$stream_floor" encode
+    measure_fine "$work/cyrillic" "$work/enc_cyrillic" "$program" -p windows-1251 -e --plain
+    measure_fine "$work/ascii_codes" "$work/floor_dec_ascii" "$stream_floor" decode windows-1252
+    measure_fine "$work/ascii_codes" "$work/dec_ascii" "$program" -d
+    measure_fine "$work/cyrillic_codes" "$work/floor_dec_cyrillic" "$stream_floor" decode windows-1251
+    measure_fine "$work/cyrillic_codes" "$work/dec_cyrillic" "$program" -p windows-1251 -d
 done
 
 # Start to exit, in microseconds, of many short runs, interleaved.
@@ -155,3 +190,28 @@ awk -v runs="$runs" -v startup_runs="$startup_runs" \
     printf "%.2f times the floor. \"!\" marks a miss.\n", max_startup
     if (!missed) print "All targets met."
 }'
+
+# Against the plain loops: the ratio is the floor's time over the program's on the same bytes,
+# the share of the floor's throughput that the program reaches.
+row() {
+    local label=$1 input=$2 name=$3
+    local mb floor_s own_s own_kib
+    mb=$(awk -v b="$(wc -c <"$input")" 'BEGIN { print b / 1e6 }')
+    floor_s=$(median 1 "$work/floor_$name")
+    own_s=$(median 1 "$work/$name")
+    own_kib=$(median 2 "$work/$name")
+    awk -v label="$label" -v mb="$mb" -v f="$floor_s" -v o="$own_s" -v kib="$own_kib" \
+        -v min="$min_floor_ratio" 'BEGIN {
+        ratio = (o > 0) ? f / o : 0
+        printf "%-34s %8.1f %8.1f %8.2f%s %8.1f\n", label, mb / f, mb / o, ratio,
+               (ratio >= min ? " " : "!"), kib / 1024
+    }'
+}
+printf '\nStreaming against a plain C++ loop over the same bytes, medians of %d interleaved runs\n' "$runs"
+printf '%-34s %8s %8s %9s %8s\n' "" "floor" "glyphora" "ratio" "MiB"
+printf '%-34s %8s %8s\n' "" "MB/s" "MB/s"
+row "--encode --plain, ASCII" "$work/ascii" enc_ascii
+row "--encode --plain, Cyrillic UTF-8" "$work/cyrillic" enc_cyrillic
+row "--decode, codes of the ASCII text" "$work/ascii_codes" dec_ascii
+row "--decode, codes of the Cyrillic" "$work/cyrillic_codes" dec_cyrillic
+printf 'Target: each ratio at least %s. "!" marks a miss.\n' "$min_floor_ratio"

@@ -3,14 +3,17 @@
 
 // The reading of UTF-8 input: the C library's iconv is the judge of where the first
 // ill-formed byte is, the text read back as UTF-8 is the bytes before it, and reading in
-// two chunks, as standard input is read, gives what reading it whole gives.
+// two chunks, as standard input is read, gives what reading it whole gives; encoding the
+// bytes straight gives the codes of the text read.
 
 #include <iconv.h>
 
 #include <string>
 #include <string_view>
 
+#include "codepage/code_page_catalog.h"
 #include "codepage/utf8.h"
+#include "convert/encode_symbols.h"
 #include "fuzz_input.h"
 
 namespace glyphora::fuzz {
@@ -63,5 +66,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(one.consumed + two.invalidAt.value_or(bytes.size() - one.consumed) == valid);
     }
     FUZZ_CHECK(chunked == whole);
+
+    // Encoded straight from the bytes, in the same two chunks, the codes are those of the
+    // text read.
+    static const CodePage page = std::get<CodePage>(OpenCodePage("windows-1251"));
+    for (const bool prefix : {false, true}) {
+        std::size_t expectedWithoutCode = 0;
+        const std::string expected = EncodeSymbolsUtf8(whole, prefix, page, expectedWithoutCode);
+        std::string codes(EncodedRoom(bytes.size(), prefix), '\0');
+        std::size_t withoutCode = 0;
+        const EncodedUtf8 head =
+            EncodeUtf8Symbols(first, false, prefix, false, page, codes.data(), withoutCode);
+        char* end = head.end;
+        FUZZ_CHECK(head.read == one);
+        if (!head.read.invalidAt) {
+            end = EncodeUtf8Symbols(bytes.substr(head.read.consumed), true, prefix,
+                                    end != codes.data(), page, end, withoutCode)
+                      .end;
+        }
+        FUZZ_CHECK(std::string_view(codes.data(), static_cast<std::size_t>(end - codes.data())) ==
+                   expected);
+        FUZZ_CHECK(withoutCode == expectedWithoutCode);
+    }
     return 0;
 }

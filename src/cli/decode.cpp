@@ -4,6 +4,9 @@
 #include <unistd.h>
 #include <QString>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "cli/commands.h"
@@ -21,6 +24,42 @@ namespace {
 std::size_t TrailingLineBreak(TextView text) {
     return text.ends_with(u"\r\n") ? 2 : text.ends_with(u'\n') || text.ends_with(u'\r') ? 1 : 0;
 }
+
+// The UTF-8 of every code's character in a page, so that each decoded code is written with
+// one short copy.
+class CodesAsUtf8 {
+  public:
+    explicit CodesAsUtf8(const CodePage& page) {
+        for (unsigned code = 0; code < table_.size(); ++code) {
+            std::string bytes;
+            const char16_t ch = page.Chr(static_cast<Code>(code));
+            AppendAsUtf8(TextView(&ch, 1), bytes);
+            std::copy(bytes.begin(), bytes.end(), table_[code].units.begin());
+            table_[code].size = static_cast<std::uint8_t>(bytes.size());
+        }
+    }
+
+    void Write(std::string_view codes, Output& out) const {
+        out.WriteInPlace(codes.size() * kRoom, [&](char* at) {
+            for (const char code : codes) {
+                const Utf8& utf8 = table_[static_cast<unsigned char>(code)];
+                std::copy(utf8.units.begin(), utf8.units.end(), at);
+                at += utf8.size;
+            }
+            return at;
+        });
+    }
+
+  private:
+    // A character of the page is one UTF-16 unit, at most three bytes of UTF-8; the room
+    // copied for each is a fixed length.
+    static constexpr std::size_t kRoom = 4;
+    struct Utf8 {
+        std::array<char, kRoom> units{};
+        std::uint8_t size = 0;
+    };
+    std::array<Utf8, 256> table_;
+};
 
 // Ends the text that `decoder` was fed: writes the rest of its characters and `after`, then
 // says what a single number was corrected to.
@@ -41,6 +80,8 @@ void EndText(CodesDecoder& decoder, std::string_view after, Output& out) {
 // whole, nor are blanks; see CodesDecoder.
 void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outcome, Output& out) {
     CodesDecoder decoder(page, decimalSeparator);
+    const CodesAsUtf8 utf8(page);
+    std::string codes;
     Text text;
     std::optional<std::size_t> invalidAt;
     const bool read = ReadText(
@@ -49,7 +90,8 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
             const std::size_t held = TrailingLineBreak(text);
             decoder.Feed(TextView(text).substr(0, text.size() - held));
             text.erase(0, text.size() - held);
-            WriteText(decoder.TakeSymbols(), out);
+            decoder.TakeCodes(codes);
+            utf8.Write(codes, out);
             return !out.Stopped();
         },
         invalidAt);

@@ -11,24 +11,23 @@
 namespace glyphora::cli {
 namespace {
 
-// Encodes standard input a chunk at a time, so that memory does not grow with it. The
-// chunks' codes are joined as the codes of one text are.
+// Encodes standard input a slice at a time, straight from its bytes into the output, so that
+// memory does not grow with it. The slices' codes are joined as the codes of one text are.
 void EncodeInput(bool prefix, const CodePage& page, Outcome& outcome, Output& out) {
-    Text text;
     bool written = false;
     std::optional<std::size_t> invalidAt;
-    const bool read = ReadText(
-        STDIN_FILENO, text,
-        [&] {
-            if (!text.empty()) {
-                if (written) {
-                    out.Write(CodeSeparator(prefix));
-                }
-                out.Write(EncodeSymbolsUtf8(text, prefix, page, outcome.WithoutCode()));
-                written = true;
-                text.clear();
-            }
-            return !out.Stopped();
+    const bool read = ReadInput(
+        STDIN_FILENO,
+        [&](std::string_view bytes, bool atEnd) {
+            Utf8Read slice;
+            out.WriteInPlace(EncodedRoom(bytes.size(), prefix), [&](char* at) {
+                const EncodedUtf8 encoded = EncodeUtf8Symbols(bytes, atEnd, prefix, written, page,
+                                                              at, outcome.WithoutCode());
+                slice = encoded.read;
+                written = written || encoded.end != at;
+                return encoded.end;
+            });
+            return InputRead{slice, !out.Stopped()};
         },
         invalidAt);
     if (invalidAt) {

@@ -85,24 +85,32 @@ std::string Escaped(std::string_view bytes) {
 }  // namespace
 
 void Output::Write(std::string_view bytes) {
-    if (Stopped()) {
-        return;
-    }
-    if (buffer_.size() + bytes.size() <= kBufferSize) {
-        buffer_.append(bytes);
-        return;
-    }
-    Flush();
     if (bytes.size() >= kBufferSize) {
+        Flush();
         WriteOut(bytes);
-    } else {
-        buffer_.append(bytes);
+        return;
     }
+    WriteInPlace(bytes.size(), [&](char* at) { return std::copy(bytes.begin(), bytes.end(), at); });
+}
+
+char* Output::Room(std::size_t most) {
+    if (Stopped()) {
+        // Nothing more is written: the buffer is only reused.
+        used_ = 0;
+    }
+    if (used_ + most > capacity_) {
+        Flush();
+    }
+    if (most > capacity_) {
+        buffer_ = std::make_unique_for_overwrite<char[]>(most);
+        capacity_ = most;
+    }
+    return buffer_.get() + used_;
 }
 
 void Output::Flush() {
-    WriteOut(buffer_);
-    buffer_.clear();
+    WriteOut(std::string_view(buffer_.get(), used_));
+    used_ = 0;
 }
 
 void Output::WriteOut(std::string_view bytes) {
@@ -152,10 +160,10 @@ void WriteText(TextView text, Output& out) {
     }
 }
 
-bool ReadText(int fd, Text& text, const std::function<bool()>& chunkRead,
-              std::optional<std::size_t>& invalidAt) {
+bool ReadInput(int fd, const std::function<InputRead(std::string_view bytes, bool atEnd)>& take,
+               std::optional<std::size_t>& invalidAt) {
     std::string bytes(kSlice, '\0');
-    std::size_t kept = 0;    // the start of a character that the last chunk cut off
+    std::size_t kept = 0;    // the start of a character that the last slice cut off
     std::size_t offset = 0;  // of bytes[0] in the input
     for (;;) {
         const std::optional<std::size_t> got =
@@ -165,20 +173,30 @@ bool ReadText(int fd, Text& text, const std::function<bool()>& chunkRead,
         }
         const std::size_t size = kept + *got;
         const bool atEnd = *got == 0;
-        const Utf8Read read = AppendUtf8(std::string_view(bytes.data(), size), atEnd, text);
-        const bool more = chunkRead();
-        if (read.invalidAt) {
-            invalidAt = offset + *read.invalidAt;
+        const InputRead taken = take(std::string_view(bytes.data(), size), atEnd);
+        if (taken.read.invalidAt) {
+            invalidAt = offset + *taken.read.invalidAt;
             return false;
         }
-        if (atEnd || !more) {
+        if (atEnd || !taken.more) {
             return true;
         }
-        kept = size - read.consumed;
-        std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(read.consumed),
+        kept = size - taken.read.consumed;
+        std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(taken.read.consumed),
                   bytes.begin() + static_cast<std::ptrdiff_t>(size), bytes.begin());
-        offset += read.consumed;
+        offset += taken.read.consumed;
     }
+}
+
+bool ReadText(int fd, Text& text, const std::function<bool()>& chunkRead,
+              std::optional<std::size_t>& invalidAt) {
+    return ReadInput(
+        fd,
+        [&](std::string_view bytes, bool atEnd) {
+            const Utf8Read read = AppendUtf8(bytes, atEnd, text);
+            return InputRead{read, chunkRead()};
+        },
+        invalidAt);
 }
 
 void Say(std::string_view message, std::string_view hint) {

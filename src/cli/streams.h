@@ -5,11 +5,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "codepage/text.h"
+#include "codepage/utf8.h"
 
 namespace glyphora::cli {
 
@@ -25,6 +27,16 @@ class Output {
     ~Output() { Flush(); }
 
     void Write(std::string_view bytes);
+    // Lets `fill` write at most `most` bytes straight into the buffer: it is given where to
+    // write and returns the end of what it wrote.
+    template <typename Fill>
+    void WriteInPlace(std::size_t most, Fill&& fill) {
+        char* const at = Room(most);
+        used_ = static_cast<std::size_t>(fill(at) - buffer_.get());
+        if (used_ >= kBufferSize) {
+            Flush();
+        }
+    }
     // Whole buffers are written as they fill; Flush writes the rest.
     void Flush();
 
@@ -38,15 +50,34 @@ class Output {
     static constexpr std::size_t kBufferSize = std::size_t{1} << 16;
 
     void WriteOut(std::string_view bytes);
+    // Where `most` more bytes can go, after writing out what the buffer holds if they would
+    // not fit; the buffer grows to the largest such request.
+    char* Room(std::size_t most);
 
     int fd_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    std::size_t capacity_ = kBufferSize;
+    std::size_t used_ = 0;
     bool closed_ = false;
     int error_ = 0;
 };
 
 // Writes `text` as UTF-8, a slice at a time, so that no copy of the whole is made.
 void WriteText(TextView text, Output& out);
+
+// What a reader of one slice of input took: how far it read the slice's UTF-8, and whether
+// to read on.
+struct InputRead {
+    Utf8Read read;
+    bool more;
+};
+
+// Reads `fd` a slice at a time and hands `take` each slice's bytes, which it reads as UTF-8
+// (see ReadUtf8); the bytes of a character that the slice cut off come again at the start of
+// the next. False when the input is not UTF-8 (`invalidAt` then holds the offset of the
+// first ill-formed byte) or cannot be read (errno tells why).
+bool ReadInput(int fd, const std::function<InputRead(std::string_view bytes, bool atEnd)>& take,
+               std::optional<std::size_t>& invalidAt);
 
 // Reads `fd` as UTF-8 a chunk at a time: appends each chunk's characters to `text` and calls
 // `chunkRead`, which may empty `text` and returns whether to read on. False when the input

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "convert/filter_chars.h"
@@ -80,11 +81,11 @@ void AppendPieces(TextView s, TextView set, TextView separator, PieceCode pieceC
 
 // The numbers separated by blanks, read in one pass, as the filter would keep them: the
 // characters other than digits and blanks are dropped, so they neither end a number nor
-// start one. `state` carries a number over to the next piece of the text.
-void ReadNumberList(TextView s, NumberListState& state, const CodePage& page, Text& symbols) {
-    // Gathered in a small buffer and appended in runs, which costs less than a character at
-    // a time.
-    std::array<char16_t, 4096> run;
+// start one. `state` carries a number over to the next piece of the text. Appends the codes.
+void ReadNumberList(TextView s, NumberListState& state, std::string& codes) {
+    // Gathered in a small buffer and appended in runs, which costs less than a code at a
+    // time.
+    std::array<char, 4096> run;
     std::size_t inRun = 0;
     auto [value, inNumber] = state;
     for (const char16_t c : s) {
@@ -92,23 +93,23 @@ void ReadNumberList(TextView s, NumberListState& state, const CodePage& page, Te
             value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
             inNumber = true;
         } else if (c == u' ' && inNumber) {
-            run[inRun++] = page.Chr(static_cast<Code>(std::min<unsigned>(value, kMaxCode)));
+            run[inRun++] = static_cast<char>(std::min<unsigned>(value, kMaxCode));
             if (inRun == run.size()) {
-                symbols.append(run.data(), inRun);
+                codes.append(run.data(), inRun);
                 inRun = 0;
             }
             value = 0;
             inNumber = false;
         }
     }
-    symbols.append(run.data(), inRun);
+    codes.append(run.data(), inRun);
     state = {value, inNumber};
 }
 
 // The end of the text ends its last number.
-void EndNumberList(NumberListState& state, const CodePage& page, Text& symbols) {
+void EndNumberList(NumberListState& state, std::string& codes) {
     if (state.inNumber) {
-        symbols.push_back(page.Chr(static_cast<Code>(std::min<unsigned>(state.value, kMaxCode))));
+        codes.push_back(static_cast<char>(std::min<unsigned>(state.value, kMaxCode)));
     }
     state = {};
 }
@@ -129,17 +130,17 @@ void ReadChrPiece(char16_t c, ChrListState& state) {
 }
 
 // A "chr(" ends the piece before it: a piece that has begun gives a character.
-void EndChrPiece(ChrListState& state, const CodePage& page, Text& symbols) {
+void EndChrPiece(ChrListState& state, std::string& codes) {
     if (state.inPiece) {
         const unsigned code = state.negative ? 0 : std::min<unsigned>(state.value, kMaxCode);
-        symbols.push_back(page.Chr(static_cast<Code>(code)));
+        codes.push_back(static_cast<char>(code));
     }
     state = {};
 }
 
 // A Chr list read as the filter and the cut at every "chr(" would read it, in one pass.
 // `state` carries a piece and a "chr(" begun over to the next piece of the text.
-void ReadChrList(TextView s, ChrListState& state, const CodePage& page, Text& symbols) {
+void ReadChrList(TextView s, ChrListState& state, std::string& codes) {
     for (char16_t c : s) {
         if (c >= u'A' && c <= u'Z') {
             c = static_cast<char16_t>(c - u'A' + u'a');
@@ -151,7 +152,7 @@ void ReadChrList(TextView s, ChrListState& state, const CodePage& page, Text& sy
         }
         if (c == kChrOpen[state.matched]) {
             if (++state.matched == kChrOpen.size()) {
-                EndChrPiece(state, page, symbols);
+                EndChrPiece(state, codes);
             }
             continue;
         }
@@ -170,11 +171,20 @@ void ReadChrList(TextView s, ChrListState& state, const CodePage& page, Text& sy
 }
 
 // The end of the text ends its last piece.
-void EndChrList(ChrListState& state, const CodePage& page, Text& symbols) {
+void EndChrList(ChrListState& state, std::string& codes) {
     for (std::size_t i = 0; i < state.matched; ++i) {
         ReadChrPiece(kChrOpen[i], state);
     }
-    EndChrPiece(state, page, symbols);
+    EndChrPiece(state, codes);
+}
+
+// The characters of `codes`, appended to `symbols`.
+void AppendCharsOf(std::string_view codes, const CodePage& page, Text& symbols) {
+    const std::size_t base = symbols.size();
+    symbols.resize(base + codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        symbols[base + i] = page.Chr(static_cast<Code>(codes[i]));
+    }
 }
 
 // The longest code text that is a single number: a sign, "0." and three zeros before 15
@@ -214,10 +224,12 @@ DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSe
                      result.symbols);
     } else {
         // Each number but the last is followed by a blank.
-        result.symbols.reserve(s.size() / 2 + 1);
+        std::string codes;
+        codes.reserve(s.size() / 2 + 1);
         NumberListState state;
-        ReadNumberList(s, state, page, result.symbols);
-        EndNumberList(state, page, result.symbols);
+        ReadNumberList(s, state, codes);
+        EndNumberList(state, codes);
+        AppendCharsOf(codes, page, result.symbols);
     }
     return result;
 }
@@ -262,11 +274,11 @@ void CodesDecoder::Decide(Form form) {
 
 void CodesDecoder::ReadOn(TextView piece) {
     if (form_ == Form::NumberList) {
-        ReadNumberList(piece, list_, page_, symbols_);
+        ReadNumberList(piece, list_, codes_);
         return;
     }
-    ReadNumberList(piece, list_, page_, listSymbols_);
-    ReadChrList(piece, chr_, page_, chrSymbols_);
+    ReadNumberList(piece, list_, listCodes_);
+    ReadChrList(piece, chr_, chrCodes_);
     if (const std::size_t last = piece.find_last_not_of(u' '); last != TextView::npos) {
         endsInParenthesis_ = piece[last] == u')';
     }
@@ -277,20 +289,28 @@ void CodesDecoder::GiveAgreed() {
     if (readingsDiffer_) {
         return;
     }
-    const std::size_t both = std::min(chrSymbols_.size(), listSymbols_.size());
+    const std::size_t both = std::min(chrCodes_.size(), listCodes_.size());
     const std::size_t agreed = static_cast<std::size_t>(
-        std::mismatch(chrSymbols_.begin(), chrSymbols_.begin() + static_cast<std::ptrdiff_t>(both),
-                      listSymbols_.begin())
+        std::mismatch(chrCodes_.begin(), chrCodes_.begin() + static_cast<std::ptrdiff_t>(both),
+                      listCodes_.begin())
             .first -
-        chrSymbols_.begin());
-    symbols_.append(chrSymbols_, 0, agreed);
-    chrSymbols_.erase(0, agreed);
-    listSymbols_.erase(0, agreed);
+        chrCodes_.begin());
+    codes_.append(chrCodes_, 0, agreed);
+    chrCodes_.erase(0, agreed);
+    listCodes_.erase(0, agreed);
     readingsDiffer_ = agreed < both;
 }
 
 Text CodesDecoder::TakeSymbols() {
-    return std::exchange(symbols_, Text());
+    Text symbols;
+    AppendCharsOf(codes_, page_, symbols);
+    codes_.clear();
+    return symbols;
+}
+
+void CodesDecoder::TakeCodes(std::string& into) {
+    into.clear();
+    std::swap(into, codes_);
 }
 
 DecodeResult CodesDecoder::Finish() {
@@ -300,17 +320,18 @@ DecodeResult CodesDecoder::Finish() {
             result = DecodeCodes(held_, page_, decimalSeparator_);
             break;
         case Form::NumberList:
-            EndNumberList(list_, page_, symbols_);
+            EndNumberList(list_, codes_);
             result.symbols = TakeSymbols();
             break;
         case Form::ChrOrNumberList:
             if (endsInParenthesis_) {
-                EndChrList(chr_, page_, chrSymbols_);
-                result.symbols = TakeSymbols() + chrSymbols_;
+                EndChrList(chr_, chrCodes_);
+                codes_ += chrCodes_;
             } else {
-                EndNumberList(list_, page_, listSymbols_);
-                result.symbols = TakeSymbols() + listSymbols_;
+                EndNumberList(list_, listCodes_);
+                codes_ += listCodes_;
             }
+            result.symbols = TakeSymbols();
             break;
     }
     form_ = Form::Undecided;
@@ -320,8 +341,8 @@ DecodeResult CodesDecoder::Finish() {
     chr_ = {};
     endsInParenthesis_ = false;
     readingsDiffer_ = false;
-    chrSymbols_.clear();
-    listSymbols_.clear();
+    chrCodes_.clear();
+    listCodes_.clear();
     return result;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "codepage/code_page.h"
 #include "codepage/text.h"
@@ -58,12 +59,15 @@ class CodesDecoder {
     void Feed(TextView piece);
     // The characters decoded so far that were not taken yet.
     Text TakeSymbols();
+    // The same as codes, one byte each, put in `into` whose room is kept for the next, so
+    // that a stream takes them without allocating.
+    void TakeCodes(std::string& into);
     // The beginning of the text that is held while it may be a single number, without
     // blanks; empty once the text is known to be a list.
     TextView Held() const { return held_; }
     // How many decoded characters are held back because the two readings of a text that
     // begins as a Chr list differ.
-    std::size_t HeldBack() const { return chrSymbols_.size() + listSymbols_.size(); }
+    std::size_t HeldBack() const { return chrCodes_.size() + listCodes_.size(); }
     // Ends the text: the characters not taken yet, and the correction of a single number.
     DecodeResult Finish();
 
@@ -72,7 +76,7 @@ class CodesDecoder {
 
     void Decide(Form form);
     void ReadOn(TextView piece);
-    // Moves what the two readings agree on to `symbols_`.
+    // Moves what the two readings agree on to `codes_`.
     void GiveAgreed();
 
     const CodePage& page_;
@@ -86,9 +90,11 @@ class CodesDecoder {
     // The last character that is not a blank is ")".
     bool endsInParenthesis_ = false;
     bool readingsDiffer_ = false;
-    Text chrSymbols_;
-    Text listSymbols_;
-    Text symbols_;
+    // The codes of the two readings that are not known to agree yet, and those decoded and
+    // not taken.
+    std::string chrCodes_;
+    std::string listCodes_;
+    std::string codes_;
 };
 
 }  // namespace glyphora

@@ -9,6 +9,7 @@
 
 #include "codepage/code_page.h"
 #include "codepage/text.h"
+#include "codepage/utf8.h"
 
 namespace glyphora {
 
@@ -20,7 +21,20 @@ Text EncodeSymbols(TextView text, bool prefix, const CodePage& page);
 std::string EncodeSymbolsUtf8(TextView text, bool prefix, const CodePage& page,
                               std::size_t& withoutCode);
 
-// What stands between two codes: " ", or with `prefix` " & ".
-std::string_view CodeSeparator(bool prefix);
+// What EncodeUtf8Symbols read and where the codes it wrote end.
+struct EncodedUtf8 {
+    Utf8Read read;
+    char* end;
+};
+
+// The room that EncodeUtf8Symbols needs for the codes of `bytes` bytes of UTF-8.
+std::size_t EncodedRoom(std::size_t bytes, bool prefix);
+
+// EncodeSymbolsUtf8 of the characters of the UTF-8 `bytes`, read as ReadUtf8 reads them,
+// without a copy of them as text: writes the codes at `out`, which has EncodedRoom for them.
+// `continued` says that codes of the same text were written before, so that these follow
+// them after a separator.
+EncodedUtf8 EncodeUtf8Symbols(std::string_view bytes, bool atEnd, bool prefix, bool continued,
+                              const CodePage& page, char* out, std::size_t& withoutCode);
 
 }  // namespace glyphora

@@ -244,7 +244,9 @@ class Probe {
         return true;
     }
 
-    // KDE's and GNOME's hints as xprop reads them: both must name the desktop entry.
+    // KDE's and GNOME's hints as xprop reads them: both must name the desktop entry, and
+    // be there before the window is mapped, when task managers look for them. The watch
+    // follows the window's properties from its creation on.
     bool CheckDesktopEntry(std::string_view entry) {
         const std::string command = "xprop -id " + std::to_string(window_) +
                                     " _KDE_NET_WM_DESKTOP_FILE _GTK_APPLICATION_ID";
@@ -267,6 +269,14 @@ class Probe {
             std::printf("  [both should name the desktop entry %.*s]\n",
                         static_cast<int>(entry.size()), entry.data());
             return false;
+        }
+        // Whatever the program set before xprop read it has been notified by now.
+        watch_.HandleSent();
+        for (const char* hint : {"_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID"}) {
+            if (watch_.ChangedAfterMap(window_, XInternAtom(display_, hint, False))) {
+                std::printf("  [%s was set only after the window was mapped]\n", hint);
+                return false;
+            }
         }
         return true;
     }
@@ -392,7 +402,6 @@ class Probe {
         window_ = *mapped;
         // Some window managers (KWin) report the frame only after they have mapped the
         // window in it.
-        XSelectInput(display_, window_, StructureNotifyMask | PropertyChangeMask);
         if (framed_) {
             watch_.WaitUntil([&] { return FrameExtents(display_, window_).has_value(); },
                              kResizeTimeout);

@@ -65,7 +65,8 @@ void WindowWatch::Handle(const XEvent& event) {
                 event.xcreatewindow.override_redirect == False) {
                 sizes_[event.xcreatewindow.window] = {event.xcreatewindow.width,
                                                       event.xcreatewindow.height};
-                XSelectInput(display_, event.xcreatewindow.window, StructureNotifyMask);
+                XSelectInput(display_, event.xcreatewindow.window,
+                             StructureNotifyMask | PropertyChangeMask);
             }
             break;
         case ConfigureNotify:
@@ -74,8 +75,16 @@ void WindowWatch::Handle(const XEvent& event) {
             }
             break;
         case MapNotify:
-            if (!mapped_ && sizes_.contains(event.xmap.window)) {
-                mapped_ = event.xmap.window;
+            if (sizes_.contains(event.xmap.window)) {
+                shown_.insert(event.xmap.window);
+                if (!mapped_) {
+                    mapped_ = event.xmap.window;
+                }
+            }
+            break;
+        case PropertyNotify:
+            if (shown_.contains(event.xproperty.window)) {
+                changedAfterMap_.emplace(event.xproperty.window, event.xproperty.atom);
             }
             break;
         default:
@@ -132,6 +141,20 @@ bool WindowWatch::WaitUntil(const std::function<bool()>& done, Clock::duration t
         mapped_.reset();
     }
     return true;
+}
+
+void WindowWatch::HandleSent() {
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        Handle(event);
+    }
+    mapped_.reset();
+}
+
+bool WindowWatch::ChangedAfterMap(Window window, Atom property) const {
+    return changedAfterMap_.contains({window, property});
 }
 
 Size WindowWatch::SizeOf(Window window) const {

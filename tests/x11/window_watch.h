@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace glyphora::x11 {
 
@@ -47,6 +48,13 @@ class WindowWatch {
     // The size of `window` after the last notification handled.
     Size SizeOf(Window window) const;
 
+    // Handles every notification the server has sent until now.
+    void HandleSent();
+
+    // Whether the property `property` of `window` has changed since the window was first
+    // mapped, as far as the notifications handled tell.
+    bool ChangedAfterMap(Window window, Atom property) const;
+
   private:
     // Handles every notification that arrives before `deadline`, returning after the
     // first batch; false once the deadline has passed.
@@ -55,6 +63,8 @@ class WindowWatch {
 
     Display* display_;
     std::map<Window, Size> sizes_;
+    std::set<Window> shown_;
+    std::set<std::pair<Window, Atom>> changedAfterMap_;
     std::optional<Window> mapped_;
 };
 
