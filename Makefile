@@ -16,11 +16,10 @@ BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=t
               --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
 # `make test-sanitized` builds the program and the tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer; the first fault ends the test. The leaks of libraries outside
-# the project that LeakSanitizer would report are listed, each with its reason, in the file
-# of suppressions.
+# UndefinedBehaviorSanitizer (cmake/sanitizers.cmake). The leaks of libraries outside the
+# project that LeakSanitizer would report are listed, each with its reason, in the file of
+# suppressions.
 SANITIZED_BUILD ?= build-sanitized
-SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZER_ENV := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leak_suppressions.txt \
                  UBSAN_OPTIONS=print_stacktrace=1
 
@@ -67,12 +66,10 @@ run:
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The packaging tests stay out: they check the package, which comes from the plain build.
 test-sanitized: setup
-	@$(call configure_once,$(SANITIZED_BUILD),ON,-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
-		-DGLYPHORA_HARDENING=OFF)
+	@$(call configure_once,$(SANITIZED_BUILD),ON,-DGLYPHORA_SANITIZE=ON -DGLYPHORA_HARDENING=OFF)
 	@cmake --build $(SANITIZED_BUILD) -j $(JOBS)
-	@cd $(SANITIZED_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE packaging
+	@cd $(SANITIZED_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench:
 	@scripts/ensure-packages build test

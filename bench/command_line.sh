@@ -7,7 +7,7 @@
 #  - `--decode` of the codes back, against od's throughput, and its memory per input byte;
 #  - both, on ASCII text and on Cyrillic text in UTF-8 (windows-1251), against a plain C++
 #    loop over the same bytes that checks nothing (glyphora_stream_floor), which bounds what
-#    a converter reaches on this machine;
+#    a converter reaches on this machine, and the memory of decoding a Chr list as it comes;
 #  - start to exit of `--version` and `--table` against a bare core application that
 #    prints one line;
 #  - start to exit of `--all-pages --encode --plain` of a 1 KB text against `--encode --plain`
@@ -71,6 +71,10 @@ for kind in ascii cyrillic; do
 done
 "$program" -e --plain <"$work/ascii" >"$work/ascii_codes"
 "$program" -p windows-1251 -e --plain <"$work/cyrillic" >"$work/cyrillic_codes"
+# A Chr list of the same size and one of a tenth, to see that decoding it as it
+# comes holds no more of the larger.
+"$program" -e <"$work/tenth" | head -c $((megabytes * 1000000)) | sed 's/ & [^&]*$//' >"$work/chr_list"
+head -c $((megabytes * 100000)) "$work/chr_list" | sed 's/ & [^&]*$//' >"$work/chr_list_tenth"
 
 # Runs "$@" with standard input from file $1, output discarded; appends "seconds KiB" to
 # file $2.
@@ -104,6 +108,8 @@ for ((run = 1; run <= runs; run++)); do
     measure_fine "$work/ascii_codes" "$work/dec_ascii" "$program" -d
     measure_fine "$work/cyrillic_codes" "$work/floor_dec_cyrillic" "$stream_floor" decode windows-1251
     measure_fine "$work/cyrillic_codes" "$work/dec_cyrillic" "$program" -p windows-1251 -d
+    measure_fine "$work/chr_list" "$work/dec_chr_list" "$program" -d
+    measure_fine "$work/chr_list_tenth" "$work/dec_chr_list_tenth" "$program" -d
 done
 
 # Start to exit, in microseconds, of many short runs, interleaved.
@@ -215,3 +221,8 @@ row "--encode --plain, Cyrillic UTF-8" "$work/cyrillic" enc_cyrillic
 row "--decode, codes of the ASCII text" "$work/ascii_codes" dec_ascii
 row "--decode, codes of the Cyrillic" "$work/cyrillic_codes" dec_cyrillic
 printf 'Target: each ratio at least %s. "!" marks a miss.\n' "$min_floor_ratio"
+awk -v big="$(median 2 "$work/dec_chr_list")" -v small="$(median 2 "$work/dec_chr_list_tenth")" \
+    -v mb="$(awk -v b="$(wc -c <"$work/chr_list")" 'BEGIN { print b / 1e6 }')" 'BEGIN {
+    printf "--decode of a Chr list, %.0f MB / a tenth: %.1f / %.1f MiB resident%s\n", mb,
+           big / 1024, small / 1024, (big <= 1.5 * small ? "" : " !")
+}'

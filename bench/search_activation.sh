@@ -5,11 +5,12 @@
 # in one run: each on a session bus of its own that starts it from an activation file, as a
 # desktop's bus does, timed from the first call to its answer, and per call once running.
 #
-#   bench/search_activation.sh [RUNS]   activations of each (default 15)
+#   bench/search_activation.sh [RUNS]   RUNS (default 15) times 4 activations of each, as one
+#                                       start is short and the machines are noisy
 #   BENCH_BUILD=dir                     the Release build tree (default: build-bench)
 set -euo pipefail
 
-runs=${1:-15}
+runs=$((${1:-15} * 4))
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-build-bench}
 [[ $build = /* ]] || build=$root/$build

@@ -19,14 +19,20 @@ function(glyphora_check_labels name)
     endforeach()
 endfunction()
 
-# glyphora_add_test(NAME name LABELS label... [NEEDS need...] COMMAND command [arg...])
+# glyphora_add_test(NAME name LABELS label... [NEEDS need...] [UNSANITIZED]
+#                   COMMAND command [arg...])
 #
 # NEEDS: what the test needs beyond the build and test package sets, each a command on the
 # PATH, `root` or `python3:MODULE`; without one of them the test is skipped, naming it.
-# Further properties (ENVIRONMENT, TIMEOUT...) go on with set_tests_properties.
+# UNSANITIZED: the test cannot run under the sanitizers' runtime (say why beside it), and a
+# sanitized build goes without it. Further properties (ENVIRONMENT, TIMEOUT...) go on with
+# set_tests_properties.
 function(glyphora_add_test)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "" NAME "LABELS;NEEDS;COMMAND")
+    cmake_parse_arguments(PARSE_ARGV 0 arg UNSANITIZED NAME "LABELS;NEEDS;COMMAND")
     glyphora_check_labels(${arg_NAME} ${arg_LABELS})
+    if(arg_UNSANITIZED AND GLYPHORA_SANITIZE)
+        return()
+    endif()
     if(arg_NEEDS)
         # Behind the check a program target is an argument, which CTest does not resolve.
         list(POP_FRONT arg_COMMAND program)
@@ -40,19 +46,29 @@ function(glyphora_add_test)
 endfunction()
 
 # glyphora_discover_gtests(target PREFIX prefix LABELS label... [FILTER gtest-filter]
-#                          [TIMEOUT seconds])
+#                          [UNSANITIZED gtest-patterns] [TIMEOUT seconds])
 #
 # Each GoogleTest case of the target as a test of its own, named PREFIX plus the case;
 # FILTER picks some of them (`-` before the pattern: all others), so that a few cases can
-# carry other labels. GTEST_SKIP counts as skipped.
+# carry other labels. UNSANITIZED: the cases (patterns joined by `:`) that cannot run under
+# the sanitizers' runtime, which a sanitized build goes without. GTEST_SKIP counts as skipped.
 include(GoogleTest)
 function(glyphora_discover_gtests target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;FILTER;TIMEOUT" LABELS)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;FILTER;UNSANITIZED;TIMEOUT" LABELS)
     glyphora_check_labels(${target} ${arg_LABELS})
     string(MAKE_C_IDENTIFIER "${target}${arg_FILTER}" cases)
+    set(filter "${arg_FILTER}")
+    if(arg_UNSANITIZED AND GLYPHORA_SANITIZE)
+        # The patterns after the one `-` of a filter are the cases left out.
+        if(filter MATCHES "-")
+            string(APPEND filter ":${arg_UNSANITIZED}")
+        else()
+            string(APPEND filter "-${arg_UNSANITIZED}")
+        endif()
+    endif()
     set(options TEST_PREFIX ${arg_PREFIX} TEST_LIST ${cases} DISCOVERY_TIMEOUT 30)
-    if(arg_FILTER)
-        list(APPEND options TEST_FILTER ${arg_FILTER})
+    if(filter)
+        list(APPEND options TEST_FILTER ${filter})
     endif()
     set(timeout)
     if(arg_TIMEOUT)

@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     std::vector<double> programStart, floorStart, ratios, programCall, floorCall;
-    constexpr int kCalls = 200;
+    constexpr int kCalls = 50;
     for (int run = 0; run <= runs; ++run) {
         const double p = Ask(program);
         const double f = Ask(floor);

@@ -81,11 +81,13 @@ void AppendPieces(TextView s, TextView set, TextView separator, PieceCode pieceC
 
 // The numbers separated by blanks, read in one pass, as the filter would keep them: the
 // characters other than digits and blanks are dropped, so they neither end a number nor
-// start one. `state` carries a number over to the next piece of the text. Appends the codes.
-void ReadNumberList(TextView s, NumberListState& state, std::string& codes) {
-    // Gathered in a small buffer and appended in runs, which costs less than a code at a
-    // time.
-    std::array<char, 4096> run;
+// start one. `state` carries a number over to the next piece of the text. Appends what
+// `unitOf` makes of each code: the code itself as a byte, or its character.
+template <typename Unit, typename UnitOf>
+void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>& out,
+                    UnitOf unitOf) {
+    // Gathered in a small buffer and appended in runs, which costs less than one at a time.
+    std::array<Unit, 4096> run;
     std::size_t inRun = 0;
     auto [value, inNumber] = state;
     for (const char16_t c : s) {
@@ -93,25 +95,31 @@ void ReadNumberList(TextView s, NumberListState& state, std::string& codes) {
             value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
             inNumber = true;
         } else if (c == u' ' && inNumber) {
-            run[inRun++] = static_cast<char>(std::min<unsigned>(value, kMaxCode));
+            run[inRun++] = unitOf(static_cast<Code>(std::min<unsigned>(value, kMaxCode)));
             if (inRun == run.size()) {
-                codes.append(run.data(), inRun);
+                out.append(run.data(), inRun);
                 inRun = 0;
             }
             value = 0;
             inNumber = false;
         }
     }
-    codes.append(run.data(), inRun);
+    out.append(run.data(), inRun);
     state = {value, inNumber};
 }
 
 // The end of the text ends its last number.
-void EndNumberList(NumberListState& state, std::string& codes) {
+template <typename Unit, typename UnitOf>
+void EndNumberList(NumberListState& state, std::basic_string<Unit>& out, UnitOf unitOf) {
     if (state.inNumber) {
-        codes.push_back(static_cast<char>(std::min<unsigned>(state.value, kMaxCode)));
+        out.push_back(unitOf(static_cast<Code>(std::min<unsigned>(state.value, kMaxCode))));
     }
     state = {};
+}
+
+// A code as the byte that the decoder keeps.
+char CodeByte(Code code) {
+    return static_cast<char>(code);
 }
 
 // A kept character of a Chr list's piece.
@@ -224,12 +232,11 @@ DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSe
                      result.symbols);
     } else {
         // Each number but the last is followed by a blank.
-        std::string codes;
-        codes.reserve(s.size() / 2 + 1);
+        result.symbols.reserve(s.size() / 2 + 1);
         NumberListState state;
-        ReadNumberList(s, state, codes);
-        EndNumberList(state, codes);
-        AppendCharsOf(codes, page, result.symbols);
+        const auto charOf = [&](Code code) { return page.Chr(code); };
+        ReadNumberList(s, state, result.symbols, charOf);
+        EndNumberList(state, result.symbols, charOf);
     }
     return result;
 }
@@ -274,10 +281,10 @@ void CodesDecoder::Decide(Form form) {
 
 void CodesDecoder::ReadOn(TextView piece) {
     if (form_ == Form::NumberList) {
-        ReadNumberList(piece, list_, codes_);
+        ReadNumberList(piece, list_, codes_, CodeByte);
         return;
     }
-    ReadNumberList(piece, list_, listCodes_);
+    ReadNumberList(piece, list_, listCodes_, CodeByte);
     ReadChrList(piece, chr_, chrCodes_);
     if (const std::size_t last = piece.find_last_not_of(u' '); last != TextView::npos) {
         endsInParenthesis_ = piece[last] == u')';
@@ -320,7 +327,7 @@ DecodeResult CodesDecoder::Finish() {
             result = DecodeCodes(held_, page_, decimalSeparator_);
             break;
         case Form::NumberList:
-            EndNumberList(list_, codes_);
+            EndNumberList(list_, codes_, CodeByte);
             result.symbols = TakeSymbols();
             break;
         case Form::ChrOrNumberList:
@@ -328,7 +335,7 @@ DecodeResult CodesDecoder::Finish() {
                 EndChrList(chr_, chrCodes_);
                 codes_ += chrCodes_;
             } else {
-                EndNumberList(list_, listCodes_);
+                EndNumberList(list_, listCodes_, CodeByte);
                 codes_ += listCodes_;
             }
             result.symbols = TakeSymbols();

@@ -65,9 +65,18 @@ struct Form {
         std::copy(term.units.begin(), term.units.end(), out);
         return out + term.size;
     }
+
+    // The first term of a text, without its separator.
+    template <typename Unit>
+    static Unit* PutFirst(Code code, Unit* out) {
+        const Term& term = kTerms[code];
+        return std::copy(term.units.begin() + separator.size(), term.units.begin() + term.size,
+                         out);
+    }
 };
 
-// Takes the separator off the first term written at `begin`, if any was.
+// Takes the separator off the first term written at `begin`, if any was, moving what
+// follows it.
 template <bool kPrefix, typename Unit>
 Unit* WithoutFirstSeparator(Unit* begin, Unit* end) {
     constexpr std::size_t separator = Form<kPrefix>::separator.size();
@@ -91,9 +100,8 @@ Result Encode(TextView text, const CodePage& page, std::size_t& withoutCode) {
         const char32_t ch = NextChar(text, pos);
         const Code code = page.Asc(ch);
         unknown += code == '?' && ch != U'?' ? 1U : 0U;
-        out = F::Put(code, out);
+        out = out == begin ? F::PutFirst(code, out) : F::Put(code, out);
     }
-    out = WithoutFirstSeparator<kPrefix>(begin, out);
     result.resize(static_cast<std::size_t>(out - begin));
     withoutCode += unknown;
     return result;
@@ -122,6 +130,7 @@ EncodedUtf8 EncodeUtf8(std::string_view bytes, bool atEnd, bool continued, const
             unknown += code == '?' && ch != U'?' ? 1U : 0U;
             out = F::Put(code, out);
         });
+    // Once in a stream, for its first slice.
     if (!continued) {
         out = WithoutFirstSeparator<kPrefix>(begin, out);
     }

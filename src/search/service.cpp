@@ -23,6 +23,7 @@ const QString kSeparator = QStringLiteral(" · ");
 
 // «2 characters», in the user's language.
 QString Characters(std::size_t count) {
+    // lupdate takes the count for a number only when it is a plain name.
     const int n = static_cast<int>(count);
     return Translate("SearchResults", "%n characters",
                      "the subtitle of the codes of several characters", n);

@@ -242,20 +242,9 @@ Limited RunUnderMemoryLimit(std::vector<std::string> arguments, const std::strin
     return limited;
 }
 
-bool UnderAddressSanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#else
-    return false;
-#endif
-}
-
 // A Chr list of 100 MB and 200 MB of blanks decode as they come, in memory that could not
 // hold either; a text that cannot be decoded without holding it says so when memory ends.
 TEST(FlatMemory, AChrListAndBlanksUnderAMemoryLimit) {
-    if (UnderAddressSanitizer()) {
-        GTEST_SKIP() << "the address sanitizer reserves more memory than the limit";
-    }
     std::string terms;
     while (terms.size() + 21 <= (1U << 20)) {
         terms += "Chr(72) & Chr(105) & ";

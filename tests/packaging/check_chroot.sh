@@ -23,8 +23,10 @@ root=$work/root
 xvfb_pid=
 app_pid=
 cleanup() {
-    if [[ -n $app_pid ]]; then kill "$app_pid" 2>/dev/null || true; fi
-    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    for pid in $app_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     # Ours and any that a failed debootstrap left, innermost first.
     awk -v under="$work/" 'index($2, under) == 1 { print $2 }' /proc/mounts | sort -r |
         while read -r point; do umount "$point" || umount -l "$point"; done
@@ -32,7 +34,8 @@ cleanup() {
     if ! grep -q " $work/" /proc/mounts; then rm -rf "$work"; else echo "left $work" >&2; fi
 }
 trap cleanup EXIT
-in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
+in_chroot=(chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin)
+in_root() { "${in_chroot[@]}" "$@"; }
 step() { echo "$(date +%T) $*"; }
 
 # shellcheck source=../support/skip.sh
@@ -72,7 +75,8 @@ step "starting the window on X11"
 # shellcheck source=../x11/xvfb.sh
 source "$(dirname "$0")/../x11/xvfb.sh"
 start_xvfb "$work"
-in_root env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb QT_DEBUG_PLUGINS=1 glyphora \
+# Not through the function, whose subshell would be the process that the clean-up stops.
+"${in_chroot[@]}" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb QT_DEBUG_PLUGINS=1 glyphora \
     >"$work/app.log" 2>&1 &
 app_pid=$!
 window=
