@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "cli/commands.h"
@@ -61,6 +63,89 @@ class CodesAsUtf8 {
     std::array<Utf8, 256> table_;
 };
 
+// The codes of the two readings of a text that began as a Chr list, from where the readings
+// differ, kept in two unnamed files once they grow past a few slices, so that memory stays
+// flat whatever the text; its end says which reading is the result.
+class HeldReadings {
+  public:
+    HeldReadings() = default;
+    HeldReadings(const HeldReadings&) = delete;
+    HeldReadings& operator=(const HeldReadings&) = delete;
+    ~HeldReadings() {
+        for (const int file : files_) {
+            if (file >= 0) {
+                ::close(file);
+            }
+        }
+    }
+
+    // Moves what `decoder` holds back to the files once it is much; false on a failure
+    // (errno tells which).
+    bool Keep(CodesDecoder& decoder) {
+        if (decoder.HeldBack() < kHoldAt) {
+            return true;
+        }
+        std::array<std::string, 2> codes;
+        decoder.TakeHeldBack(codes[0], codes[1]);
+        for (std::size_t i = 0; i < files_.size(); ++i) {
+            if (files_[i] < 0 && (files_[i] = OpenUnnamed()) < 0) {
+                return false;
+            }
+            if (!WriteAll(files_[i], codes[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Writes the codes kept of the reading that the text's end chose; false on a failure.
+    bool WriteChosen(bool chrList, const CodesAsUtf8& utf8, Output& out) const {
+        const int file = files_[chrList ? 0 : 1];
+        if (file < 0) {
+            return true;
+        }
+        std::string codes(std::size_t{1} << 16, '\0');
+        for (off_t at = 0;;) {
+            const ssize_t got = ::pread(file, codes.data(), codes.size(), at);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                return got == 0;
+            }
+            utf8.Write(std::string_view(codes.data(), static_cast<std::size_t>(got)), out);
+            at += got;
+        }
+    }
+
+  private:
+    static constexpr std::size_t kHoldAt = std::size_t{1} << 20;
+
+    // In $TMPDIR, else /tmp, with no name, so that it goes with the program.
+    static int OpenUnnamed() {
+        const char* folder = std::getenv("TMPDIR");
+        const int file = ::open(folder != nullptr && *folder != '\0' ? folder : "/tmp",
+                                O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        return file;
+    }
+
+    static bool WriteAll(int file, std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(file, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                return false;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return true;
+    }
+
+    std::array<int, 2> files_ = {-1, -1};
+};
+
 // Ends the text that `decoder` was fed: writes the rest of its characters and `after`, then
 // says what a single number was corrected to.
 void EndText(CodesDecoder& decoder, std::string_view after, Output& out) {
@@ -81,6 +166,8 @@ void EndText(CodesDecoder& decoder, std::string_view after, Output& out) {
 void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outcome, Output& out) {
     CodesDecoder decoder(page, decimalSeparator);
     const CodesAsUtf8 utf8(page);
+    HeldReadings readings;
+    bool holding = true;
     std::string codes;
     Text text;
     std::optional<std::size_t> invalidAt;
@@ -92,9 +179,14 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
             text.erase(0, text.size() - held);
             decoder.TakeCodes(codes);
             utf8.Write(codes, out);
-            return !out.Stopped();
+            holding = readings.Keep(decoder);
+            return holding && !out.Stopped();
         },
         invalidAt);
+    if (!holding) {
+        outcome.HoldFailed();
+        return;
+    }
     if (invalidAt) {
         outcome.InvalidUtf8(*invalidAt);
         return;
@@ -104,6 +196,10 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
         return;
     }
     decoder.Feed(WithoutLastLineBreak(text));
+    if (!readings.WriteChosen(decoder.EndsAsChrList(), utf8, out)) {
+        outcome.HoldFailed();
+        return;
+    }
     EndText(decoder, {}, out);
 }
 

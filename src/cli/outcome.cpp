@@ -34,6 +34,10 @@ void Outcome::ReadFailed() {
     readError_ = errno;
 }
 
+void Outcome::HoldFailed() {
+    holdError_ = errno;
+}
+
 int Outcome::Finish(Output& out) const {
     out.Flush();
     if (out.Closed()) {
@@ -48,6 +52,11 @@ int Outcome::Finish(Output& out) const {
     if (readError_ != 0) {
         Say(QT_TRANSLATE_NOOP("Messages", "cannot read standard input: %1"),
             QString::fromLocal8Bit(std::strerror(readError_)));
+        status = kBadInput;
+    }
+    if (holdError_ != 0) {
+        Say(QT_TRANSLATE_NOOP("Messages", "cannot hold the codes of the text on disk: %1"),
+            QString::fromLocal8Bit(std::strerror(holdError_)));
         status = kBadInput;
     }
     if (invalidAt_) {

@@ -23,6 +23,8 @@ class Outcome {
     std::size_t& WithoutCode() { return withoutCode_; }
     void InvalidUtf8(std::size_t offset) { invalidAt_ = offset; }
     void ReadFailed();
+    // The codes held back on disk could not be written or read (errno tells why).
+    void HoldFailed();
 
     // Flushes `out`, says what went wrong and gives the exit status. A reader that went
     // away ends the run quietly and successfully: it chose to read no more.
@@ -33,6 +35,7 @@ class Outcome {
     std::size_t withoutCode_ = 0;
     std::optional<std::size_t> invalidAt_;
     int readError_ = 0;
+    int holdError_ = 0;
 };
 
 }  // namespace glyphora::cli

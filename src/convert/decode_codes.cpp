@@ -315,6 +315,15 @@ Text CodesDecoder::TakeSymbols() {
     return symbols;
 }
 
+void CodesDecoder::TakeHeldBack(std::string& chrList, std::string& numberList) {
+    chrList += chrCodes_;
+    numberList += listCodes_;
+    chrCodes_.clear();
+    listCodes_.clear();
+    // What the two readings agree on can no longer be told from what is left.
+    readingsDiffer_ = true;
+}
+
 void CodesDecoder::TakeCodes(std::string& into) {
     into.clear();
     std::swap(into, codes_);

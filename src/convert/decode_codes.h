@@ -51,7 +51,7 @@ struct ChrListState {
 // that begins as a Chr list is one only if it ends with ")", which is known at its end: it
 // is read both ways at once, and the characters on which the two readings agree are given
 // as they come. Only where the two readings differ (a piece such as "Chr(-1)" or
-// "Chr(7 2)") is the rest held until the end.
+// "Chr(7 2)") are the codes of both held until the end, unless the caller takes them.
 class CodesDecoder {
   public:
     CodesDecoder(const CodePage& page, char16_t decimalSeparator);
@@ -65,9 +65,16 @@ class CodesDecoder {
     // The beginning of the text that is held while it may be a single number, without
     // blanks; empty once the text is known to be a list.
     TextView Held() const { return held_; }
-    // How many decoded characters are held back because the two readings of a text that
-    // begins as a Chr list differ.
+    // How many codes are held back because the two readings of a text that begins as a Chr
+    // list differ.
     std::size_t HeldBack() const { return chrCodes_.size() + listCodes_.size(); }
+    // Those codes, read as a Chr list and as a number list, moved to the ends of `chrList`
+    // and `numberList`, so that a caller can keep them elsewhere until the end of the text
+    // says which is its result: the Chr list exactly when EndsAsChrList() then. What
+    // Finish() gives follows them.
+    void TakeHeldBack(std::string& chrList, std::string& numberList);
+    // The text so far, which began as a Chr list, ends with ")".
+    bool EndsAsChrList() const { return endsInParenthesis_; }
     // Ends the text: the characters not taken yet, and the correction of a single number.
     DecodeResult Finish();
 

@@ -231,6 +231,10 @@
         <source>no code page has a code for every character of the text</source>
         <translation>ни в одной кодовой странице нет кода для каждого символа текста</translation>
     </message>
+    <message>
+        <source>cannot hold the codes of the text on disk: %1</source>
+        <translation>не удалось сохранить коды текста на диске: %1</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

@@ -243,7 +243,7 @@ Limited RunUnderMemoryLimit(std::vector<std::string> arguments, const std::strin
 }
 
 // A Chr list of 100 MB and 200 MB of blanks decode as they come, in memory that could not
-// hold either; a text that cannot be decoded without holding it says so when memory ends.
+// hold either; so do texts whose two readings differ.
 TEST(FlatMemory, AChrListAndBlanksUnderAMemoryLimit) {
     std::string terms;
     while (terms.size() + 21 <= (1U << 20)) {
@@ -263,16 +263,55 @@ TEST(FlatMemory, AChrListAndBlanksUnderAMemoryLimit) {
     EXPECT_EQ(blanks.out, 0U);
 
     // Read as a Chr list, "chr(-1 1 1 ..." is one piece; as a number list, which its end
-    // makes it, one code a number: the two readings differ, so the codes are held until
-    // memory ends, which is said.
+    // makes it, a code a number: the two readings differ, so both are held, on disk, until
+    // the end says which is the result.
     std::string ones;
     while (ones.size() < (1U << 20)) {
         ones += " 1";
     }
     const Limited differing =
         RunUnderMemoryLimit({"-d"}, "chr(-1", ones, 200, "\n", std::string_view("\x01", 1));
-    EXPECT_EQ(differing.err, "glyphora: out of memory\n");
-    EXPECT_EQ(differing.status, 1);
+    EXPECT_EQ(differing.err, "");
+    EXPECT_EQ(differing.status, 0);
+    EXPECT_EQ(differing.out, ones.size() / 2 * 200 + 1);
+    EXPECT_EQ(differing.misplaced, 0U);
+
+    // And the other way: a Chr list of negative codes, each a 0, which as a number list
+    // would be 1s.
+    std::string negative;
+    while (negative.size() + 10 <= (1U << 20)) {
+        negative += "Chr(-1) & ";
+    }
+    const Limited chrList =
+        RunUnderMemoryLimit({"-d"}, {}, negative, 150, "Chr(-1)\n", std::string_view("\0", 1));
+    EXPECT_EQ(chrList.err, "");
+    EXPECT_EQ(chrList.status, 0);
+    EXPECT_EQ(chrList.out, negative.size() / 10 * 150 + 1);
+    EXPECT_EQ(chrList.misplaced, 0U);
+}
+
+// A run out of memory says so and fails: --all-pages takes its one text whole, which 150 MB
+// of digits under the limit cannot be.
+TEST(FlatMemory, RunningOutOfMemoryFailsTheRun) {
+    const Limited whole =
+        RunUnderMemoryLimit({"-a", "-d"}, {}, std::string(1 << 20, '7'), 150, "\n", "-");
+    EXPECT_EQ(whole.err, "glyphora: out of memory\n");
+    EXPECT_EQ(whole.status, 1);
+    EXPECT_EQ(whole.out, 0U);
+}
+
+// Codes that must be held on disk and cannot be: a message and status 1, not a wrong result.
+TEST(FlatMemory, CodesThatCannotBeHeldOnDiskFailTheRun) {
+    std::string input = "chr(-1";
+    while (input.size() < (4U << 20)) {
+        input += " 1";
+    }
+    Call call = Args({"-d"}, input);
+    call.environment.push_back("TMPDIR=/nonexistent-folder");
+    const Ran ran = RunProgram(call);
+    EXPECT_EQ(ran.err,
+              "glyphora: cannot hold the codes of the text on disk: No such file or directory\n");
+    EXPECT_EQ(ran.status, 1);
 }
 
 }  // namespace
