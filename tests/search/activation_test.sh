@@ -13,9 +13,8 @@ share=$1
 
 if [[ ${2:-} != --on-bus ]]; then
     work=$(mktemp -d)
-    xvfb_pid= holder_pid=
+    xvfb_pid=
     cleanup() {
-        [[ -z $holder_pid ]] || kill "$holder_pid" 2>/dev/null || true
         if [[ -n $xvfb_pid ]]; then
             kill "$xvfb_pid" 2>/dev/null || true
             wait "$xvfb_pid" 2>/dev/null || true
@@ -30,10 +29,6 @@ if [[ ${2:-} != --on-bus ]]; then
     # shellcheck source=../x11/xvfb.sh
     source "$here/../x11/xvfb.sh"
     start_xvfb "$work"
-    # A client for the whole test, so that the server does not reset, refusing connections
-    # for a moment, each time the last window closes.
-    xprop -root -spy >/dev/null &
-    holder_pid=$!
     "$here/on_private_bus.sh" "$share" "$0" "$share" --on-bus
     exit
 fi

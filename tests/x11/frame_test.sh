@@ -63,9 +63,11 @@ END
 
 # Starts window manager $1 in a session of its own, replacing the running one if any.
 start_wm() {
+    # The running one's check window, read before the new one can replace it.
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
     case $1 in
         openbox) setsid openbox --replace >>"$work/wm.log" 2>&1 & ;;
-        # xfwm4 reads its settings over a session bus; without one it does not start.
         openbox-large)
             setsid openbox --replace --config-file "$(large_title_config)" >>"$work/wm.log" 2>&1 &
             ;;
@@ -78,8 +80,6 @@ start_wm() {
     esac
     wm_pids+=("$!")
     # Ready once it manages the screen and says it reports frames.
-    local check
-    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
     for _ in $(seq 300); do
         if xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_FRAME_EXTENTS\b' &&
             [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) != "$check" ]]; then

@@ -6,8 +6,10 @@
 # caller's clean-up to stop it, and exports DISPLAY. Fails if the server does not start.
 start_xvfb() {
     local work=$1
-    # Xvfb picks a free display itself and writes its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+    # Xvfb picks a free display itself and writes its number once it accepts clients. It
+    # never resets: a server resets whenever its last client leaves, and drops the clients
+    # still connecting then, such as a window manager started beside a short-lived xprop.
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
         2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
