@@ -83,6 +83,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(rest.corrected == result.corrected);
     }
 
+    // Fed a unit at a time with the codes held back taken as they come, as the command line
+    // keeps them on disk, the text decodes the same: what it gives, the taken codes of the
+    // reading that its end chooses, then the rest.
+    CodesDecoder decoder(page, separator);
+    Text given;
+    std::string asChrList;
+    std::string asNumberList;
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        decoder.Feed(whole.substr(at, 1));
+        given += decoder.TakeSymbols();
+        if (decoder.HeldBack() > 2) {
+            decoder.TakeHeldBack(asChrList, asNumberList);
+        }
+    }
+    for (const char code : decoder.EndsAsChrList() ? asChrList : asNumberList) {
+        given.push_back(page.Chr(static_cast<Code>(code)));
+    }
+    const DecodeResult end = decoder.Finish();
+    FUZZ_CHECK(given + end.symbols == result.symbols);
+    FUZZ_CHECK(end.corrected == result.corrected);
+
     // The separator can only matter to a number with a fraction.
     if (text.find(u'.') == Text::npos) {
         FUZZ_CHECK(DecodeCodes(text, page, separator == u'.' ? u',' : u'.') == result);
