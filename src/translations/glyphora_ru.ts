@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>With --encode, write plain numbers such as &quot;72 105&quot;.</source>
-        <translation>Вместе с --encode выводить просто числа, например «72 105».</translation>
+        <translation>С --encode выводить просто числа, например «72 105».</translation>
     </message>
     <message>
         <source>Write the characters of each CODES text, each followed by a line break. CODES is a single number (&quot;65&quot;, &quot;-2.5&quot;), a Chr list or numbers separated by blanks. With no CODES, those of standard input without its last line break, and nothing added.</source>

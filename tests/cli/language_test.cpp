@@ -210,6 +210,33 @@ TEST(Language, HelpReadsInTheUsersLanguage) {
     }
 }
 
+// An example in quotes is read whole: the help never wraps a line inside one.
+TEST(Language, HelpKeepsEachQuotedExampleOnOneLine) {
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> split;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = text.find('\n', start);
+            split.push_back(text.substr(start, end - start));
+            start = end == std::string::npos ? text.size() : end + 1;
+        }
+        return split;
+    };
+    const auto count = [](const std::string& line, const std::string& mark) {
+        int found = 0;
+        for (std::size_t at = line.find(mark); at != std::string::npos;
+             at = line.find(mark, at + mark.size())) {
+            ++found;
+        }
+        return found;
+    };
+    for (const std::string& line : lines(RunIn(kEnglish.front(), {"--help"}).out)) {
+        EXPECT_EQ(count(line, "\"") % 2, 0) << line;
+    }
+    for (const std::string& line : lines(RunIn(kRussian.front(), {"--help"}).out)) {
+        EXPECT_EQ(count(line, "«"), count(line, "»")) << line;
+    }
+}
+
 // Scripts read the output, so it is the same byte for byte whatever the language.
 TEST(Language, OutputIsTheSameInEveryLanguage) {
     struct Run {
