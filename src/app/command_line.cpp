@@ -147,7 +147,7 @@ std::optional<Request> CommandLine::Parse(const QStringList& arguments) {
         if (const auto* form = std::get_if<ModeForm>(&modifier->field);
             form != nullptr && request.mode->**form == nullptr) {
             error_ = Translate("CommandLine", "%1 goes with %2.")
-                         .arg(name, cli::Listed(ModesWithForm(*form)));
+                         .arg(name, cli::Alternatives(ModesWithForm(*form)));
             return std::nullopt;
         }
         if (modifier->excludes != nullptr && parser_.isSet(QString::fromUtf8(modifier->excludes))) {

@@ -6,13 +6,27 @@
 #include "translations/translations.h"
 
 namespace glyphora::cli {
+namespace {
 
-QString Listed(const QStringList& items) {
+// `lastTwo` joins the last item to the others, which commas join.
+QString Joined(const QStringList& items, const QString& lastTwo) {
     if (items.size() < 2) {
         return items.join(QString());
     }
-    return Translate("Lists", "%1 and %2", "the last two items of a list: \"a, b and c\"")
-        .arg(items.sliced(0, items.size() - 1).join(Translate("Lists", ", ")), items.back());
+    return lastTwo.arg(items.sliced(0, items.size() - 1).join(Translate("Lists", ", ")),
+                       items.back());
+}
+
+}  // namespace
+
+QString Listed(const QStringList& items) {
+    return Joined(items,
+                  Translate("Lists", "%1 and %2", "the last two items of a list: \"a, b and c\""));
+}
+
+QString Alternatives(const QStringList& items) {
+    return Joined(
+        items, Translate("Lists", "%1 or %2", "the last two of a list of choices: \"a, b or c\""));
 }
 
 }  // namespace glyphora::cli

@@ -11,4 +11,7 @@ namespace glyphora::cli {
 // The items in a sentence, in the user's language: "a, b and c".
 QString Listed(const QStringList& items);
 
+// The items as choices in a sentence, in the user's language: "a, b or c".
+QString Alternatives(const QStringList& items);
+
 }  // namespace glyphora::cli

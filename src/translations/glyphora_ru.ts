@@ -196,6 +196,11 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two of a list of choices: &quot;a, b or c&quot;</comment>
+        <translation>%1 или %2</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

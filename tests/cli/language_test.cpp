@@ -80,6 +80,12 @@ const std::vector<Said> kSaid = {
      "glyphora: --plain goes with --encode.\n" + kTryHelp,
      "glyphora: --plain используется только вместе с --encode.\n" + kTryHelpRussian,
      2},
+    {{"-a"},
+     "",
+     "glyphora: --all-pages goes with --encode or --decode.\n" + kTryHelp,
+     "glyphora: --all-pages используется только вместе с --encode или --decode.\n" +
+         kTryHelpRussian,
+     2},
     {{"-p", "no-such-page", "-t"},
      "",
      "glyphora: unknown code page \"no-such-page\"; --list-code-pages shows the accepted "
