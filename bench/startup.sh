@@ -32,17 +32,14 @@ done
 
 work=$(mktemp -d)
 xvfb_pid=
+# shellcheck source=../tests/x11/xvfb.sh
+source "$root/tests/x11/xvfb.sh"
 cleanup() {
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# shellcheck source=../tests/x11/xvfb.sh
-source "$root/tests/x11/xvfb.sh"
 start_xvfb "$work"
 
 # Both programs see the same display, locale and platform.

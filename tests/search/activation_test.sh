@@ -14,11 +14,10 @@ share=$1
 if [[ ${2:-} != --on-bus ]]; then
     work=$(mktemp -d)
     xvfb_pid=
+    # shellcheck source=../x11/xvfb.sh
+    source "$here/../x11/xvfb.sh"
     cleanup() {
-        if [[ -n $xvfb_pid ]]; then
-            kill "$xvfb_pid" 2>/dev/null || true
-            wait "$xvfb_pid" 2>/dev/null || true
-        fi
+        stop_xvfb
         rm -rf "$work"
     }
     trap cleanup EXIT
@@ -26,8 +25,6 @@ if [[ ${2:-} != --on-bus ]]; then
     export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
         XDG_RUNTIME_DIR=$work/runtime
     unset WAYLAND_DISPLAY SESSION_MANAGER QT_QPA_PLATFORM
-    # shellcheck source=../x11/xvfb.sh
-    source "$here/../x11/xvfb.sh"
     start_xvfb "$work"
     "$here/on_private_bus.sh" "$share" "$0" "$share" --on-bus
     exit

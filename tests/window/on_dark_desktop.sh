@@ -7,13 +7,13 @@ test_program=$1
 shift
 work=$(mktemp -d)
 xvfb_pid=
+# shellcheck source=../x11/xvfb.sh
+source "$(dirname "$0")/../x11/xvfb.sh"
 cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
-# shellcheck source=../x11/xvfb.sh
-source "$(dirname "$0")/../x11/xvfb.sh"
 start_xvfb "$work"
 QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 \
     GTK_THEME=Adwaita:dark "$test_program" "$@"

@@ -21,6 +21,8 @@ work=$(mktemp -d)
 xvfb_pid= probe_pid= wm_pids=()
 # shellcheck source=../support/session.sh
 source "$here/../support/session.sh"
+# shellcheck source=xvfb.sh
+source "$here/xvfb.sh"
 cleanup() {
     [[ -z $probe_pid ]] || kill "$probe_pid" 2>/dev/null || true
     # Each window manager runs in a session of its own, with its helpers; the folder goes
@@ -28,10 +30,7 @@ cleanup() {
     for pid in "${wm_pids[@]}"; do
         stop_session "$pid"
     done
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -43,8 +42,6 @@ export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
 unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER
 export QT_QPA_PLATFORM=xcb
 
-# shellcheck source=xvfb.sh
-source "$here/xvfb.sh"
 start_xvfb "$work"
 
 # Openbox's own settings with its title font at 20 points.

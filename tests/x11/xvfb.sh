@@ -3,7 +3,8 @@
 # Sourced by the scripts that need a virtual X server of their own.
 
 # Starts Xvfb on a free display, keeping its files in the folder $1: sets xvfb_pid, for the
-# caller's clean-up to stop it, and exports DISPLAY. Fails if the server does not start.
+# caller's clean-up to stop with stop_xvfb, and exports DISPLAY. Fails if the server does not
+# start.
 start_xvfb() {
     local work=$1
     # Xvfb picks a free display itself and writes its number once it accepts clients. It
@@ -22,4 +23,12 @@ start_xvfb() {
         return 1
     fi
     export DISPLAY=:$(head -n 1 "$work/display")
+}
+
+# Stops the server that start_xvfb started, if any, and waits for it to end.
+stop_xvfb() {
+    if [[ -n ${xvfb_pid:-} ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
 }
