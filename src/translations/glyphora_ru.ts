@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Write the codes of each TEXT on a line of its own, as a Chr list such as &quot;Chr(72) &amp; Chr(105)&quot;. With no TEXT, those of the whole of standard input, line breaks included, then one line break.</source>
-        <translation>Вывести коды каждого TEXT на отдельной строке цепочкой Chr, например «Chr(72) &amp; Chr(105)». Без TEXT — коды всего стандартного ввода вместе с переводами строк, а после них один перевод строки.</translation>
+        <translation>Вывести коды каждого TEXT на отдельной строке цепочкой Chr, например «Chr(72) &amp; Chr(105)». Без TEXT вывести коды всего стандартного ввода вместе с переводами строк, а после них один перевод строки.</translation>
     </message>
     <message>
         <source>With --encode, write plain numbers such as &quot;72 105&quot;.</source>

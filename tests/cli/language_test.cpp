@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -216,8 +217,9 @@ TEST(Language, HelpReadsInTheUsersLanguage) {
     }
 }
 
-// An example in quotes is read whole: the help never wraps a line inside one.
-TEST(Language, HelpKeepsEachQuotedExampleOnOneLine) {
+// The help wraps its lines where a reader expects: never inside an example in quotes, nor
+// before a dash.
+TEST(Language, HelpWrapsWhereAReaderExpects) {
     const auto lines = [](const std::string& text) {
         std::vector<std::string> split;
         for (std::size_t start = 0; start < text.size();) {
@@ -240,6 +242,9 @@ TEST(Language, HelpKeepsEachQuotedExampleOnOneLine) {
     }
     for (const std::string& line : lines(RunIn(kRussian.front(), {"--help"}).out)) {
         EXPECT_EQ(count(line, "«"), count(line, "»")) << line;
+        // A dash belongs to the word before it: a Russian line never starts with one.
+        const std::size_t text = std::min(line.find_first_not_of(' '), line.size());
+        EXPECT_FALSE(line.substr(text).starts_with("—")) << line;
     }
 }
 
