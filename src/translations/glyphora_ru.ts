@@ -375,5 +375,9 @@
         <source>cannot connect to the X display %1</source>
         <translation>не удалось подключиться к X-дисплею %1</translation>
     </message>
+    <message>
+        <source>cannot connect to the Wayland display %1</source>
+        <translation>не удалось подключиться к дисплею Wayland %1</translation>
+    </message>
 </context>
 </TS>

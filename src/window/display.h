@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace glyphora {
 
@@ -14,11 +15,34 @@ namespace glyphora {
 bool DisplayAvailable(std::string_view platform, std::string_view x11Display,
                       std::string_view waylandDisplay);
 
-// Whether the toolkit opens its window on the X11 display, from the same environment:
-// when chosen, or by default where no Wayland display is set.
-bool UsesX11(std::string_view platform, std::string_view waylandDisplay);
+// What the toolkit reads from the process environment to choose its display.
+struct DisplayEnvironment {
+    std::string_view platform;        // QT_QPA_PLATFORM, such as "xcb" or "wayland;xcb"
+    std::string_view x11Display;      // DISPLAY
+    std::string_view waylandDisplay;  // WAYLAND_DISPLAY
+    std::string_view waylandSocket;   // WAYLAND_SOCKET, a connection handed over
+    std::string_view sessionType;     // XDG_SESSION_TYPE
+};
 
-// Whether an X server accepts clients on `display`, such as ":0".
-bool X11DisplayReachable(const char* display);
+// A display that the toolkit may open its window on.
+struct DisplayServer {
+    enum class Kind { X11, Wayland };
+    Kind kind;
+    // As the toolkit's library reads it: ":0"; "wayland-0", or the path of the socket.
+    std::string_view name;
+
+    bool operator==(const DisplayServer&) const = default;
+};
+
+// The displays that the toolkit tries, in its order, until one opens: those of the chosen
+// platforms, or by default the Wayland display where one is set or the session is
+// Wayland's, then the X display. Empty where the window may open without any of them
+// being reachable: on a platform that needs no display, such as offscreen, or over a
+// Wayland connection handed over, which the toolkit checks itself.
+std::vector<DisplayServer> DisplaysTried(const DisplayEnvironment& environment);
+
+// Whether a server accepts clients on `display`: the X server, or the Wayland compositor
+// at the socket of that name in `runtimeDir` (XDG_RUNTIME_DIR), or at that path.
+bool DisplayReachable(const DisplayServer& display, std::string_view runtimeDir);
 
 }  // namespace glyphora

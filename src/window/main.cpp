@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
@@ -33,6 +36,12 @@ int CannotOpen(int& argc, char* argv[], const Reason& reason) {
     return EXIT_FAILURE;
 }
 
+// Why the window cannot open on a display, by its kind.
+constexpr std::array<const char*, 2> kCannotConnect = {
+    QT_TRANSLATE_NOOP("Window", "cannot connect to the X display %1"),
+    QT_TRANSLATE_NOOP("Window", "cannot connect to the Wayland display %1"),
+};
+
 }  // namespace
 
 int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator,
@@ -48,11 +57,22 @@ int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator
                              "no display available (DISPLAY and WAYLAND_DISPLAY are not set)");
         });
     }
-    if (UsesX11(platform, waylandDisplay) && !X11DisplayReachable(x11Display.data())) {
-        return CannotOpen(argc, argv, [x11Display] {
-            return Translate("Window", "cannot connect to the X display %1")
-                .arg(QString::fromUtf8(x11Display.data(),
-                                       static_cast<qsizetype>(x11Display.size())));
+    const std::vector<DisplayServer> tried =
+        DisplaysTried({.platform = platform,
+                       .x11Display = x11Display,
+                       .waylandDisplay = waylandDisplay,
+                       .waylandSocket = Environment("WAYLAND_SOCKET"),
+                       .sessionType = Environment("XDG_SESSION_TYPE")});
+    const std::string_view runtimeDir = Environment("XDG_RUNTIME_DIR");
+    if (!tried.empty() && std::ranges::none_of(tried, [runtimeDir](const DisplayServer& display) {
+            return DisplayReachable(display, runtimeDir);
+        })) {
+        // Names the display tried first, the one the window was to open on.
+        const DisplayServer& first = tried.front();
+        return CannotOpen(argc, argv, [first] {
+            return Translate("Window", kCannotConnect[static_cast<std::size_t>(first.kind)])
+                .arg(QString::fromUtf8(first.name.data(),
+                                       static_cast<qsizetype>(first.name.size())));
         });
     }
     QApplication app(argc, argv);

@@ -2,11 +2,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Whether the program finds a display to open its window on.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 
 #include "window/display.h"
 
 using glyphora::DisplayAvailable;
+using glyphora::DisplayReachable;
+using glyphora::DisplayServer;
+using glyphora::DisplaysTried;
+
+namespace {
+
+// The displays tried, in order, as "x11 :0" and "wayland wayland-0", separated by commas.
+QString Written(const std::vector<DisplayServer>& tried) {
+    QStringList written;
+    for (const DisplayServer& display : tried) {
+        written << (display.kind == DisplayServer::Kind::X11 ? u"x11 "_qs : u"wayland "_qs) +
+                       QString::fromUtf8(display.name.data(),
+                                         static_cast<qsizetype>(display.name.size()));
+    }
+    return written.join(u", "_qs);
+}
+
+// A socket at `path`, listening or, as a compositor that is gone leaves it, not.
+int SocketAt(const QString& path, bool listening) {
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = path.toUtf8();
+    std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        (listening && ::listen(socket, 1) != 0)) {
+        qFatal("cannot make the socket %s", bytes.constData());
+    }
+    return socket;
+}
+
+}  // namespace
 
 class DisplayTest : public QObject {
     Q_OBJECT
@@ -14,6 +52,9 @@ class DisplayTest : public QObject {
   private slots:
     void decidesFromTheEnvironment_data();
     void decidesFromTheEnvironment();
+    void triesTheToolkitsDisplaysInOrder_data();
+    void triesTheToolkitsDisplaysInOrder();
+    void reachesOnlyAListeningCompositor();
 };
 
 void DisplayTest::decidesFromTheEnvironment_data() {
@@ -57,6 +98,98 @@ void DisplayTest::decidesFromTheEnvironment() {
     QFETCH(bool, available);
     QCOMPARE(DisplayAvailable(platform.toStdString(), x11.toStdString(), wayland.toStdString()),
              available);
+}
+
+void DisplayTest::triesTheToolkitsDisplaysInOrder_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("socket");
+    QTest::addColumn<QString>("session");
+    QTest::addColumn<QString>("tried");
+    const QString x11 = u"x11 :5"_qs;
+    QTest::newRow("default") << ""
+                             << ""
+                             << ""
+                             << "" << x11;
+    QTest::newRow("Wayland display set") << ""
+                                         << "w-1"
+                                         << ""
+                                         << ""
+                                         << "wayland w-1, " + x11;
+    QTest::newRow("Wayland session") << ""
+                                     << ""
+                                     << ""
+                                     << "wayland"
+                                     << "wayland wayland-0, " + x11;
+    QTest::newRow("X11 session") << ""
+                                 << ""
+                                 << ""
+                                 << "x11" << x11;
+    QTest::newRow("xcb chosen") << "xcb"
+                                << "w-1"
+                                << ""
+                                << "wayland" << x11;
+    QTest::newRow("wayland chosen") << "wayland"
+                                    << "/run/w"
+                                    << ""
+                                    << ""
+                                    << "wayland /run/w";
+    QTest::newRow("list with arguments") << "wayland-egl:a=1;xcb"
+                                         << ""
+                                         << ""
+                                         << ""
+                                         << "wayland wayland-0, " + x11;
+    QTest::newRow("list ending offscreen") << "wayland;offscreen"
+                                           << "w-1"
+                                           << ""
+                                           << ""
+                                           << "";
+    QTest::newRow("Wayland connection handed over") << ""
+                                                    << "w-1"
+                                                    << "7"
+                                                    << ""
+                                                    << "";
+    QTest::newRow("handed over, xcb chosen") << "xcb"
+                                             << ""
+                                             << "7"
+                                             << "" << x11;
+}
+
+void DisplayTest::triesTheToolkitsDisplaysInOrder() {
+    QFETCH(QString, platform);
+    QFETCH(QString, wayland);
+    QFETCH(QString, socket);
+    QFETCH(QString, session);
+    QFETCH(QString, tried);
+    const std::string platformText = platform.toStdString();
+    const std::string waylandText = wayland.toStdString();
+    const std::string socketText = socket.toStdString();
+    const std::string sessionText = session.toStdString();
+    QCOMPARE(Written(DisplaysTried({.platform = platformText,
+                                    .x11Display = ":5",
+                                    .waylandDisplay = waylandText,
+                                    .waylandSocket = socketText,
+                                    .sessionType = sessionText})),
+             tried);
+}
+
+void DisplayTest::reachesOnlyAListeningCompositor() {
+    const QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const int listening = SocketAt(runtime.filePath(u"live"_qs), true);
+    const int dead = SocketAt(runtime.filePath(u"dead"_qs), false);
+    const std::string runtimeDir = runtime.path().toStdString();
+    const std::string livePath = runtime.filePath(u"live"_qs).toStdString();
+    const auto compositor = [](std::string_view name) {
+        return DisplayServer{DisplayServer::Kind::Wayland, name};
+    };
+    QVERIFY(DisplayReachable(compositor("live"), runtimeDir));
+    QVERIFY(DisplayReachable(compositor(livePath), ""));
+    QVERIFY(!DisplayReachable(compositor("dead"), runtimeDir));
+    QVERIFY(!DisplayReachable(compositor("missing"), runtimeDir));
+    QVERIFY(!DisplayReachable(compositor("live"), ""));
+    ::close(listening);
+    ::close(dead);
 }
 
 QTEST_APPLESS_MAIN(DisplayTest)
