@@ -55,7 +55,7 @@ CommandLine::CommandLine(bool worded) {
         HelpWords("CommandLine",
                   QT_TRANSLATE_NOOP("CommandLine",
                                     "Converts between characters and their single-byte codes "
-                                    "(0 to 255). With no option, opens the window."),
+                                    "(0 to 255).\nWith no option, opens the window."),
                   worded));
     for (const Option& option : Options()) {
         options_.push_back(ParserOption(option, worded));

@@ -127,10 +127,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Converts between characters and their single-byte codes (0 to 255). With no option, opens the window.</source>
-        <translation>Преобразует символы в их однобайтовые коды (от 0 до 255) и обратно. Без параметров открывает окно.</translation>
-    </message>
-    <message>
         <source>What --encode or --decode converts.</source>
         <translation>Текст для --encode или коды для --decode.</translation>
     </message>
@@ -157,6 +153,12 @@
     <message>
         <source>Try &apos;glyphora --help&apos; for more information.</source>
         <translation>Подробности — по команде «glyphora --help».</translation>
+    </message>
+    <message>
+        <source>Converts between characters and their single-byte codes (0 to 255).
+With no option, opens the window.</source>
+        <translation>Преобразует символы в их однобайтовые коды (от 0 до 255) и обратно.
+Без параметров открывает окно.</translation>
     </message>
 </context>
 <context>

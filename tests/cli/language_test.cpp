@@ -193,7 +193,7 @@ TEST(Language, HelpReadsInTheUsersLanguage) {
         EXPECT_TRUE(
             ran.out.starts_with("Usage: glyphora [options] [TEXT...|CODES...]\n"
                                 "Converts between characters and their single-byte "
-                                "codes (0 to 255). With no option, opens the window.\n"))
+                                "codes (0 to 255).\nWith no option, opens the window.\n"))
             << Shown(environment) << ran.out;
         EXPECT_NE(ran.out.find("  -h, --help              Show this help and exit.\n"),
                   std::string::npos)
@@ -205,7 +205,7 @@ TEST(Language, HelpReadsInTheUsersLanguage) {
         EXPECT_TRUE(
             ran.out.starts_with("Использование: glyphora [параметры] [TEXT...|CODES...]\n"
                                 "Преобразует символы в их однобайтовые коды (от 0 до "
-                                "255) и обратно. Без параметров открывает окно.\n"))
+                                "255) и обратно.\nБез параметров открывает окно.\n"))
             << Shown(environment) << ran.out;
         for (const char* line : {"  -h, --help              Показать эту справку и выйти.\n",
                                  "  --describe <CODE>       Вывести описание кода CODE (от 0 до "
@@ -237,11 +237,17 @@ TEST(Language, HelpWrapsWhereAReaderExpects) {
         }
         return found;
     };
+    // What a terminal of 80 columns shows without breaking a word: characters, not bytes.
+    const auto columns = [](const std::string& line) {
+        return std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    };
     for (const std::string& line : lines(RunIn(kEnglish.front(), {"--help"}).out)) {
         EXPECT_EQ(count(line, "\"") % 2, 0) << line;
+        EXPECT_LE(columns(line), 80) << line;
     }
     for (const std::string& line : lines(RunIn(kRussian.front(), {"--help"}).out)) {
         EXPECT_EQ(count(line, "«"), count(line, "»")) << line;
+        EXPECT_LE(columns(line), 80) << line;
         // A dash belongs to the word before it: a Russian line never starts with one.
         const std::size_t text = std::min(line.find_first_not_of(' '), line.size());
         EXPECT_FALSE(line.substr(text).starts_with("—")) << line;
