@@ -10,6 +10,13 @@
             <numerusform>%1 characters have no code in %2 and were written as 63</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 code(s) have no character in %2 and were written as U+FFFD</source>
+        <translation>
+            <numerusform>%1 code has no character in %2 and was written as U+FFFD</numerusform>
+            <numerusform>%1 codes have no character in %2 and were written as U+FFFD</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SearchResults</name>
