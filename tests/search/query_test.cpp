@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <optional>
 #include <variant>
 
@@ -129,8 +130,18 @@ struct ShownCase {
     Shown shown;
 };
 
+// Control characters as their code points, so that the case's name stays one readable line.
 void PrintTo(const ShownCase& c, std::ostream* os) {
-    *os << testing::PrintToString(Utf8(c.symbols));
+    *os << '"';
+    ForEachChar(c.symbols, [&](char32_t ch, TextView units) {
+        if (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F)) {
+            *os << "<U+" << std::hex << std::uppercase << std::setw(4) << std::setfill('0')
+                << static_cast<unsigned>(ch) << std::dec << ">";
+        } else {
+            *os << Utf8(units);
+        }
+    });
+    *os << '"';
 }
 
 class ShowsSymbols : public testing::TestWithParam<ShownCase> {
