@@ -28,5 +28,13 @@
             <numerusform>%n characters</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n characters not shown</source>
+        <comment>the title of a text with control characters left out</comment>
+        <translation>
+            <numerusform>%n character not shown</numerusform>
+            <numerusform>%n characters not shown</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -367,6 +367,15 @@ With no option, opens the window.</source>
             <numerusform>%n символов</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n characters not shown</source>
+        <comment>the title of a text with control characters left out</comment>
+        <translation>
+            <numerusform>%n символ не показан</numerusform>
+            <numerusform>%n символа не показаны</numerusform>
+            <numerusform>%n символов не показано</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -15,7 +15,8 @@
 
 namespace glyphora::test {
 
-TEST_P(Runs, WriteWhatTheyShouldAndEndWithTheirStatus) {
+// Each case writes what it should and ends with its status.
+TEST_P(Runs, WriteAndExit) {
     const Case& c = GetParam();
     const Ran ran = RunProgram(c.run);
     EXPECT_EQ(ran.out, c.out);

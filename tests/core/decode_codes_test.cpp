@@ -27,8 +27,14 @@ struct DecodeCase {
     std::optional<Text> corrected;
 };
 
+// A long text by its start and its length, as the test's name holds the text.
 void PrintTo(const DecodeCase& c, std::ostream* os) {
-    *os << '"' << Utf8(c.text) << '"';
+    constexpr std::size_t kShown = 10;
+    if (c.text.size() <= 2 * kShown) {
+        *os << '"' << Utf8(c.text) << '"';
+    } else {
+        *os << '"' << Utf8(TextView(c.text).substr(0, kShown)) << "...\" of " << c.text.size();
+    }
 }
 
 class DecodeWithPoint : public testing::TestWithParam<DecodeCase> {};

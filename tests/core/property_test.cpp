@@ -100,22 +100,17 @@ struct RoundTripCase {
     int foreignOneIn;  // 0: none
 };
 
-void PrintTo(const RoundTripCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 using RoundTripParam = std::tuple<std::string_view, RoundTripCase>;
+
+// "windows-1252, and foreign ones": the page and the kind of text, for the test's name.
+void PrintTo(const RoundTripParam& param, std::ostream* os) {
+    *os << std::get<0>(param) << ", " << std::get<1>(param).name;
+}
 
 class RoundTripProperty : public testing::TestWithParam<RoundTripParam> {};
 
-// "windows_1252_PageCharacters": test names allow letters, digits and "_" only.
-std::string RoundTripName(const testing::TestParamInfo<RoundTripParam>& test) {
-    std::string name(std::get<0>(test.param));
-    std::replace(name.begin(), name.end(), '-', '_');
-    return name + "_" + std::get<1>(test.param).name;
-}
-
-TEST_P(RoundTripProperty, DecodingTheCodesGivesTheTextBack) {
+// Decoding the codes of a text gives the text back.
+TEST_P(RoundTripProperty, CodesDecodeToTheText) {
     const auto& [pageName, kind] = GetParam();
     const CodePage page = Page(pageName);
     SCOPED_TRACE(SeedTrace());
@@ -137,10 +132,8 @@ TEST_P(RoundTripProperty, DecodingTheCodesGivesTheTextBack) {
 
 INSTANTIATE_TEST_SUITE_P(Supported, RoundTripProperty,
                          testing::Combine(testing::ValuesIn(LocaleCodePages()),
-                                          testing::Values(RoundTripCase{"PageCharacters", 0},
-                                                          RoundTripCase{"WithForeignCharacters",
-                                                                        4})),
-                         RoundTripName);
+                                          testing::Values(RoundTripCase{"its characters", 0},
+                                                          RoundTripCase{"and foreign ones", 4})));
 
 class EveryCode : public testing::TestWithParam<std::string_view> {};
 
