@@ -147,7 +147,7 @@ void PrintTo(const ShownCase& c, std::ostream* os) {
 class ShowsSymbols : public testing::TestWithParam<ShownCase> {
   protected:
     static inline const CodePage page = Page("windows-1251");
-    static inline const CharTable table = BuildCharTable(page);
+    static inline const CharTable table = TableOf(page);
 };
 
 TEST_P(ShowsSymbols, AsTheDesktopsFontsCanDrawThem) {
