@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Text text = TextOf(Bytes(data, size));
     const repair::Ranking ranking = repair::RankReadings(text);
     const std::optional<repair::Reading> best = repair::BestRepair(ranking);
-    FUZZ_CHECK(!best || best->garbling == ranking.readings.front().garbling);
+    FUZZ_CHECK(!best || repair::ReadsBetter(*best, ranking));
     FUZZ_CHECK(ranking.held || ranking.readings.empty());
     // The best few, as the window offers them.
     const std::size_t checked = std::min<std::size_t>(ranking.readings.size(), 3);

@@ -167,8 +167,11 @@ int RepairOnEveryPage(std::span<const Text> texts) {
     const repair::Ranking ranking = repair::RankReadings(sample, sample.size() == text->size());
     bool any = false;
     for (const repair::Reading& reading : ranking.readings) {
-        if (reading.cost + repair::kRepairMargin >= ranking.asIsCost || out.Stopped()) {
+        if (out.Stopped()) {
             break;
+        }
+        if (!repair::ReadsBetter(reading, ranking)) {
+            continue;
         }
         repair::ReadBack back(reading.garbling);
         std::string line;

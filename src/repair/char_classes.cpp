@@ -9,11 +9,15 @@
 namespace glyphora::repair {
 namespace {
 
-// The punctuation of running text beyond ASCII: the no-break space, guillemets, dashes,
-// quotation marks, the ellipsis, the numero sign.
-constexpr std::array<char32_t, 13> kCommonPunctuation = {0xA0,   0xAB,   0xBB,   0x2013, 0x2014,
-                                                         0x2018, 0x2019, 0x201C, 0x201D, 0x201E,
-                                                         0x2026, 0x2116, 0x2022};
+// The punctuation of running text beyond ASCII: quotation marks, guillemets and the ellipsis,
+// which touch the words they go with, and what stands apart from words: the no-break space,
+// dashes, the bullet and the numero sign.
+constexpr std::array<char32_t, 9> kQuotation = {0xAB,   0xBB,   0x2018, 0x2019, 0x201C,
+                                                0x201D, 0x201E, 0x2026, 0x2039};
+constexpr std::array<char32_t, 5> kTypographic = {0xA0, 0x2013, 0x2014, 0x2022, 0x2116};
+// The signs of prices, measures and rights.
+constexpr std::array<char32_t, 12> kSigns = {0xA3, 0xA7, 0xA9, 0xAE,   0xB0,   0xB1,
+                                             0xB5, 0xD7, 0xF7, 0x20AC, 0x2122, 0xA5};
 
 // The signs inside the scripts' ranges: Latin-1's symbols, × and ÷, Greek's numeral signs,
 // tonos and ano teleia, Cyrillic's signs and combining marks.
@@ -52,8 +56,14 @@ CharInfo ClassifyChar(char32_t ch, const LetterModel& model) {
     if (ch < 0x80) {
         return {CharKind::Punctuation};
     }
-    if (std::ranges::find(kCommonPunctuation, ch) != kCommonPunctuation.end()) {
+    if (std::ranges::find(kQuotation, ch) != kQuotation.end()) {
+        return {CharKind::Quotation};
+    }
+    if (std::ranges::find(kTypographic, ch) != kTypographic.end()) {
         return {CharKind::Typographic};
+    }
+    if (std::ranges::find(kSigns, ch) != kSigns.end()) {
+        return {CharKind::Sign};
     }
     if (SignInScriptRange(ch)) {
         return {CharKind::Symbol};

@@ -13,10 +13,13 @@ namespace glyphora::repair {
 enum class CharKind : std::uint8_t {
     Blank,        // blanks, line breaks, tabs and digits
     Punctuation,  // ASCII's other signs
-    Typographic,  // the punctuation of typeset text beyond ASCII: «», dashes, quotation marks
-    Letter,       // a letter of the model's alphabets
+    Quotation,    // the quotation marks of typeset text and the ellipsis, which touch words
+    Typographic,  // the rest of typeset text's punctuation, which stands apart: dashes, no-break
+                  // space, bullet, numero sign
+    Sign,    // the signs that running text holds now and then: ©, ®, °, ±, ×, €, £, §, ™
+    Letter,  // a letter of the model's alphabets
     OtherLetter,  // any other letter
-    Symbol,       // a sign that running text seldom holds: box drawing, ©, ¤, €...
+    Symbol,       // any other sign, which running text seldom holds: box drawing, ¤, ¬...
     Control,      // a control character other than a line's or a tab's, C1 included
 };
 

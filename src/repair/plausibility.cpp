@@ -36,29 +36,40 @@ void Plausibility::EndWord() {
     }
 }
 
+void Plausibility::Flag(std::int64_t cost) {
+    signs_ += cost;
+    ++anomalies_;
+}
+
 void Plausibility::Add(const CharInfo& info, bool undefined) {
     if (undefined) {
-        signs_ += kUndefined;
+        Flag(kUndefined);
     }
     const bool afterLetter = IsLetter(last_);
     switch (info.kind) {
         case CharKind::Letter:
         case CharKind::OtherLetter: {
             if (afterLetter && last_.script != info.script) {
-                signs_ += kMixedScripts;
+                Flag(kMixedScripts);
             }
             if (afterLetter && info.upper && !last_.upper && last_.kind == CharKind::Letter) {
-                signs_ += kCapitalInWord;
+                Flag(kCapitalInWord);
             }
-            if (last_.kind == CharKind::Symbol) {
-                signs_ += kSymbolBesideLetter;
+            if (last_.kind == CharKind::Symbol || last_.kind == CharKind::Typographic ||
+                last_.kind == CharKind::Sign) {
+                Flag(kSymbolBesideLetter);
             }
+            // An apostrophe may join two letters, but seldom does.
+            if (last_.kind == CharKind::Quotation && quoteAfterLetter_) {
+                signs_ += kQuotationInWord;
+            }
+
             const bool sameWord = last_.kind == CharKind::Letter && last_.script == info.script;
             if (!sameWord) {
                 EndWord();
             }
             if (info.kind == CharKind::OtherLetter) {
-                signs_ += kOtherLetter;
+                Flag(kOtherLetter);
                 break;
             }
             const std::size_t before = sameWord ? last_.index : 0;
@@ -70,13 +81,20 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
             }
             break;
         }
+        case CharKind::Sign:
+            EndWord();
+            signs_ += kSign;
+            if (afterLetter) {
+                Flag(kSymbolBesideLetter);
+            }
+            break;
         case CharKind::Symbol:
             EndWord();
-            signs_ += kSymbol + (afterLetter ? kSymbolBesideLetter : 0);
+            Flag(kSymbol + (afterLetter ? kSymbolBesideLetter : 0));
             break;
         case CharKind::Control:
             EndWord();
-            signs_ += kControl;
+            Flag(kControl);
             break;
         case CharKind::Blank:
             EndWord();
@@ -86,9 +104,17 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
             EndWord();
             signs_ += kPunctuation;
             break;
+        case CharKind::Quotation:
+            EndWord();
+            signs_ += kQuotation;
+            quoteAfterLetter_ = afterLetter;
+            break;
         case CharKind::Typographic:
             EndWord();
             signs_ += kTypographic;
+            if (afterLetter) {
+                Flag(kSymbolBesideLetter);
+            }
             break;
     }
     last_ = info;

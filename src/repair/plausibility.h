@@ -27,6 +27,11 @@ class Plausibility {
     // The cost of what was added, the last word ended.
     std::int64_t Cost() const;
 
+    // How many of the signs that a person's text seldom shows were seen: letters of two
+    // scripts or a capital inside a word, letters outside the model's, symbols, signs
+    // touching words, control characters, undefined codes.
+    std::size_t Anomalies() const { return anomalies_; }
+
     // The costs of the signs, in the model's units.
     static constexpr std::int64_t kUndefined = 20 * kCostUnitsPerNat;
     static constexpr std::int64_t kControl = 20 * kCostUnitsPerNat;
@@ -35,8 +40,12 @@ class Plausibility {
     static constexpr std::int64_t kCapitalInWord = 5 * kCostUnitsPerNat;
     static constexpr std::int64_t kBlank = 1 * kCostUnitsPerNat;
     static constexpr std::int64_t kPunctuation = 3 * kCostUnitsPerNat;
-    static constexpr std::int64_t kTypographic = 5 * kCostUnitsPerNat;
-    static constexpr std::int64_t kSymbol = 8 * kCostUnitsPerNat;
+    static constexpr std::int64_t kQuotation = 5 * kCostUnitsPerNat;
+    static constexpr std::int64_t kQuotationInWord = 6 * kCostUnitsPerNat;
+    static constexpr std::int64_t kTypographic = 4 * kCostUnitsPerNat;
+
+    static constexpr std::int64_t kSign = 8 * kCostUnitsPerNat;
+    static constexpr std::int64_t kSymbol = 12 * kCostUnitsPerNat;
     static constexpr std::int64_t kSymbolBesideLetter = 4 * kCostUnitsPerNat;
 
   private:
@@ -46,6 +55,9 @@ class Plausibility {
         const std::uint8_t* costs;
     };
 
+    // Adds the cost of a sign that a person's text seldom shows.
+    void Flag(std::int64_t cost);
+
     // Ends the word of the model's letters that the last character closed, if any.
     void EndWord();
 
@@ -53,7 +65,10 @@ class Plausibility {
     std::vector<Language> languages_;
     std::vector<std::int64_t> costs_;  // per language
     std::int64_t signs_ = 0;
+    std::size_t anomalies_ = 0;
     CharInfo last_;
+    // Whether the last quotation mark came right after a letter.
+    bool quoteAfterLetter_ = false;
 };
 
 }  // namespace glyphora::repair

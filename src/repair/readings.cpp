@@ -25,6 +25,7 @@ class TextHash {
 
 struct Scored {
     std::int64_t cost;
+    std::size_t anomalies;
     std::uint64_t hash;
 };
 
@@ -37,7 +38,7 @@ Scored ScorePage(std::string_view codes, const GarblePage& page) {
         plausibility.Add(page.infos[code], page.undefined[code]);
         hash.Add(page.page.Chr(code));
     }
-    return {plausibility.Cost(), hash.Value()};
+    return {plausibility.Cost(), plausibility.Anomalies(), hash.Value()};
 }
 
 // The reading of `codes` as UTF-8; nothing when they are not.
@@ -59,7 +60,7 @@ std::optional<Scored> ScoreUtf8(std::string_view codes, bool complete) {
     if (read.invalidAt) {
         return std::nullopt;
     }
-    return Scored{plausibility.Cost(), hash.Value()};
+    return Scored{plausibility.Cost(), plausibility.Anomalies(), hash.Value()};
 }
 
 // The codes of `text` in `page`; nothing when the page lacks a character of it.
@@ -88,6 +89,7 @@ Ranking RankReadings(TextView text, bool complete, std::span<const GarblePage> p
         asIsHash.Add(ch);
     });
     ranking.asIsCost = asIs.Cost();
+    ranking.asIsAnomalies = asIs.Anomalies();
     std::unordered_set<std::uint64_t> seen{asIsHash.Value()};
     for (std::size_t read = 0; read < pages.size(); ++read) {
         const std::optional<std::string> codes = CodesIn(text, pages[read].page);
@@ -97,7 +99,7 @@ Ranking RankReadings(TextView text, bool complete, std::span<const GarblePage> p
         ranking.held = true;
         const auto add = [&](std::size_t written, const Scored& scored) {
             if (seen.insert(scored.hash).second) {
-                ranking.readings.push_back({{written, read}, scored.cost});
+                ranking.readings.push_back({{written, read}, scored.cost, scored.anomalies});
             }
         };
         if (const std::optional<Scored> scored = ScoreUtf8(*codes, complete)) {
@@ -113,12 +115,19 @@ Ranking RankReadings(TextView text, bool complete, std::span<const GarblePage> p
     return ranking;
 }
 
+bool ReadsBetter(const Reading& reading, const Ranking& ranking) {
+    const std::int64_t margin =
+        reading.anomalies < ranking.asIsAnomalies ? kRepairMargin : kSameSignsMargin;
+    return reading.cost + margin < ranking.asIsCost;
+}
+
 std::optional<Reading> BestRepair(const Ranking& ranking) {
-    if (ranking.readings.empty() ||
-        ranking.readings.front().cost + kRepairMargin >= ranking.asIsCost) {
-        return std::nullopt;
+    for (const Reading& reading : ranking.readings) {
+        if (ReadsBetter(reading, ranking)) {
+            return reading;
+        }
     }
-    return ranking.readings.front();
+    return std::nullopt;
 }
 
 }  // namespace glyphora::repair

@@ -19,11 +19,13 @@ namespace glyphora::repair {
 struct Reading {
     Garbling garbling;
     std::int64_t cost;
+    std::size_t anomalies;  // see Plausibility::Anomalies
 };
 
 struct Ranking {
-    // The text as it is.
+    // The text as it is, and whether it shows signs that a person's text seldom does.
     std::int64_t asIsCost = 0;
+    std::size_t asIsAnomalies = 0;
     // Every reading that differs from the text, each result once under the first garbling
     // that gives it (the pages in their order, UTF-8 written first), the most plausible first.
     std::vector<Reading> readings;
@@ -41,11 +43,17 @@ inline constexpr std::size_t kSampleChars = std::size_t{1} << 16;
 Ranking RankReadings(TextView text, bool complete = true,
                      std::span<const GarblePage> pages = GarblePages());
 
-// How much more plausible than the text as it is a reading must be to repair it: the
-// model's costs of the few letters that set a rare word apart from a common one.
-inline constexpr std::int64_t kRepairMargin = 6 * kCostUnitsPerNat;
+// How much more plausible than the text as it is a reading must be to repair it: little
+// when it shows fewer of the signs that a person's text seldom does (see
+// Plausibility::Anomalies), else as much as a few rare letters cost, since readings through
+// neighbouring pages differ from a text in a letter or two.
+inline constexpr std::int64_t kRepairMargin = 3 * kCostUnitsPerNat;
+inline constexpr std::int64_t kSameSignsMargin = 12 * kCostUnitsPerNat;
 
-// The reading that repairs the text, if one reads better than the text as it is.
+// Whether `reading` reads better than the text of `ranking` as it is.
+bool ReadsBetter(const Reading& reading, const Ranking& ranking);
+
+// The reading that repairs the text: the most plausible of those that read better than it.
 std::optional<Reading> BestRepair(const Ranking& ranking);
 
 }  // namespace glyphora::repair

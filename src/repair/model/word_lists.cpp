@@ -174,6 +174,14 @@ ModelTables BuildTables(const std::vector<LanguageWords>& languages) {
                 counts[before * side] += 1;
             }
         }
+        // Each letter's own frequency, which a pair never seen falls back on, so that a
+        // letter the language hardly uses stays rare after any letter.
+        std::vector<double> alone(side, 0.0);
+        double all = 0;
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            alone[i % side] += counts[i];
+            all += counts[i];
+        }
         ModelTables::Language built{language.code, language.script, {}};
         built.costs.resize(side * side);
         for (std::size_t row = 0; row < side; ++row) {
@@ -182,8 +190,9 @@ ModelTables BuildTables(const std::vector<LanguageWords>& languages) {
                 rowTotal += counts[row * side + column];
             }
             for (std::size_t column = 0; column < side; ++column) {
-                const double p = (counts[row * side + column] + 0.5) /
-                                 (rowTotal + 0.5 * static_cast<double>(side));
+                const double prior = (alone[column] + 0.5) / (all + 0.5 * static_cast<double>(side));
+                const double p = (counts[row * side + column] + kPriorWeight * prior) /
+                                 (rowTotal + kPriorWeight);
                 const double cost = std::round(-std::log(p) * kCostUnitsPerNat);
                 built.costs[row * side + column] =
                     static_cast<std::uint8_t>(std::clamp(cost, 0.0, 255.0));

@@ -55,9 +55,13 @@ struct ModelTables {
 // alphabet; rarer ones are taken for borrowings.
 inline constexpr double kLetterShare = 1.0 / 20000;
 
+// How many letters' worth of weight a letter's own frequency has beside the letter-after-letter
+// counts that it smooths.
+inline constexpr double kPriorWeight = 5;
+
 // The tables of `languages`: each script's alphabet is the letters of kScripts' range for it
 // that reach kLetterShare in one of its languages, and each language's costs are its
-// letter-after-letter frequencies, add-half smoothed.
+// letter-after-letter frequencies, smoothed towards each letter's own frequency.
 ModelTables BuildTables(const std::vector<LanguageWords>& languages);
 
 // The C++ source of `tables` as BuiltLetterModel, `sources` named in its heading.
