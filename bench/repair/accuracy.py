@@ -97,7 +97,8 @@ def page_tables(program):
     tables = {}
     codes = " ".join(str(c) for c in range(128, 256))
     for page in PAGES:
-        high = subprocess.run([program, "-p", page, "-d", codes], check=True,
+        # Codes without a character come out as U+FFFD, with status 1.
+        high = subprocess.run([program, "-p", page, "-d", codes],
                               capture_output=True, text=True).stdout.rstrip("\n")
         assert len(high) == 128, page
         tables[page] = [chr(c) for c in range(128)] + list(high)
@@ -113,7 +114,10 @@ def garble(text, written, read, tables, codes_of):
         except KeyError:
             return None, None
     garbled = "".join(tables[read][b] for b in data)
-    return (garbled, data) if garbled != text else (None, None)
+    # A code that the page it is read as leaves undefined loses what it was.
+    if garbled == text or "\ufffd" in garbled:
+        return None, None
+    return garbled, data
 
 
 def run_repair(program, texts):
@@ -165,7 +169,8 @@ def main():
     per_language = int(sys.argv[2]) if len(sys.argv) > 2 else 40
     texts, sources = corpus(per_language)
     tables = page_tables(program)
-    codes_of = {page: {ch: code for code, ch in enumerate(table)} for page, table in tables.items()}
+    codes_of = {page: {ch: code for code, ch in enumerate(table) if ch != "\ufffd"}
+                for page, table in tables.items()}
 
     cases = []  # (language, written, read, text, garbled, codes)
     for language, chosen in texts.items():

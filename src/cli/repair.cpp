@@ -61,9 +61,10 @@ bool SayFaults(const repair::ReadBack& back, const Garbling& garbling) {
                 .toStdString());
     }
     if (back.Invalid() != 0) {
-        Say(Translate("Messages", "%1 code(s) are no UTF-8 and were read as U+FFFD", nullptr,
-                      PluralOf(back.Invalid()))
-                .arg(QString::number(back.Invalid()))
+        Say(Translate("Messages",
+                      "%1 code(s) are no UTF-8 or no character of %2 and were read as U+FFFD",
+                      nullptr, PluralOf(back.Invalid()))
+                .arg(QString::number(back.Invalid()), Name(repair::WrittenName(garbling)))
                 .toStdString());
     }
     return back.Unheld() == 0 && back.Invalid() == 0;

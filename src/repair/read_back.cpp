@@ -34,8 +34,11 @@ void ReadBack::Add(TextView text, bool atEnd, std::string& out) {
         const Code code = read.Asc(ch);
         if (written_ == nullptr) {
             codes_.push_back(static_cast<char>(code));
-        } else {
+        } else if (written_->page.Defined(code)) {
             AppendChar(written_->page.Chr(code), out);
+        } else {
+            out.append(kReplacement);
+            ++invalid_;
         }
     });
     AddUtf8(atEnd, out);

@@ -27,7 +27,8 @@ class ReadBack {
     // The characters that the page it was read as has no code for, which are kept as they
     // are.
     std::size_t Unheld() const { return unheld_; }
-    // The codes that are no UTF-8 where it was written in UTF-8, each read as U+FFFD.
+    // The codes that are no UTF-8 where it was written in UTF-8, or that have no character
+    // in the page it was written in, each read as U+FFFD.
     std::size_t Invalid() const { return invalid_; }
 
   private:
@@ -41,7 +42,8 @@ class ReadBack {
 };
 
 // The reading of the whole of `text` through `garbling`; nothing when it is none: a
-// character that the page it was read as has no code for, or codes that are no UTF-8.
+// character that the page it was read as has no code for, or codes that are no UTF-8 or no
+// character of the page it was written in.
 std::optional<Text> ReadBackText(TextView text, const Garbling& garbling,
                                  std::span<const GarblePage> pages = GarblePages());
 

@@ -29,16 +29,20 @@ struct Scored {
     std::uint64_t hash;
 };
 
-// The reading of `codes` as written in the single-byte `page`.
-Scored ScorePage(std::string_view codes, const GarblePage& page) {
+// The reading of `codes` as written in the single-byte `page`; nothing when a code has no
+// character there.
+std::optional<Scored> ScorePage(std::string_view codes, const GarblePage& page) {
     Plausibility plausibility;
     TextHash hash;
     for (const char byte : codes) {
         const auto code = static_cast<unsigned char>(byte);
+        if (!page.page.Defined(code)) {
+            return std::nullopt;
+        }
         plausibility.Add(page.infos[code], page.undefined[code]);
         hash.Add(page.page.Chr(code));
     }
-    return {plausibility.Cost(), plausibility.Anomalies(), hash.Value()};
+    return Scored{plausibility.Cost(), plausibility.Anomalies(), hash.Value()};
 }
 
 // The reading of `codes` as UTF-8; nothing when they are not.
@@ -106,8 +110,11 @@ Ranking RankReadings(TextView text, bool complete, std::span<const GarblePage> p
             add(Garbling::kUtf8, *scored);
         }
         for (std::size_t written = 0; written < pages.size(); ++written) {
-            if (written != read) {
-                add(written, ScorePage(*codes, pages[written]));
+            if (written == read) {
+                continue;
+            }
+            if (const std::optional<Scored> scored = ScorePage(*codes, pages[written])) {
+                add(written, *scored);
             }
         }
     }

@@ -18,10 +18,17 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 code(s) are no UTF-8 and were read as U+FFFD</source>
+        <source>%1 code(s) are no UTF-8 or no character of %2 and were read as U+FFFD</source>
         <translation>
-            <numerusform>%1 code is no UTF-8 and was read as U+FFFD</numerusform>
-            <numerusform>%1 codes are no UTF-8 and were read as U+FFFD</numerusform>
+            <numerusform>%1 code is no UTF-8 or no character of %2 and was read as U+FFFD</numerusform>
+            <numerusform>%1 codes are no UTF-8 or no character of %2 and were read as U+FFFD</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 code(s) have no character in %2 and were written as U+FFFD</source>
+        <translation>
+            <numerusform>%1 code has no character in %2 and was written as U+FFFD</numerusform>
+            <numerusform>%1 codes have no character in %2 and were written as U+FFFD</numerusform>
         </translation>
     </message>
 </context>
@@ -33,6 +40,14 @@
         <translation>
             <numerusform>%n character</numerusform>
             <numerusform>%n characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters not shown</source>
+        <comment>the title of a text with control characters left out</comment>
+        <translation>
+            <numerusform>%n character not shown</numerusform>
+            <numerusform>%n characters not shown</numerusform>
         </translation>
     </message>
 </context>

@@ -52,7 +52,9 @@ TEST(LetterModel, KnowsEveryLanguageOfItsScripts) {
     EXPECT_EQ(ClassifyChar(U'ð').kind, CharKind::OtherLetter);
     EXPECT_EQ(ClassifyChar(U'╧').kind, CharKind::Symbol);
     EXPECT_EQ(ClassifyChar(0x81).kind, CharKind::Control);
-    EXPECT_EQ(ClassifyChar(U'«').kind, CharKind::Typographic);
+    EXPECT_EQ(ClassifyChar(U'«').kind, CharKind::Quotation);
+    EXPECT_EQ(ClassifyChar(U'—').kind, CharKind::Typographic);
+    EXPECT_EQ(ClassifyChar(U'©').kind, CharKind::Sign);
 }
 
 TEST(Plausibility, WordsOfTheirLanguagesCostLessThanTheirGarbling) {
