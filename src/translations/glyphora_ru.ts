@@ -55,9 +55,9 @@
 <context>
     <name>CharTable</name>
     <message>
-        <source>(no character)</source>
+        <source>(none)</source>
         <comment>in the list and the table in place of a code&apos;s character</comment>
-        <translation>(нет символа)</translation>
+        <translation>(нет)</translation>
     </message>
     <message>
         <source>No character in code page %1</source>

@@ -254,7 +254,8 @@ TEST(Language, HelpWrapsWhereAReaderExpects) {
     }
 }
 
-// Scripts read the output, so it is the same byte for byte whatever the language.
+// Scripts read the output, so it is the same byte for byte whatever the language, but for
+// the words of codes that their page leaves undefined, which windows-1251 has none of.
 TEST(Language, OutputIsTheSameInEveryLanguage) {
     struct Run {
         std::vector<std::string> arguments;
