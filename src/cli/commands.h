@@ -29,7 +29,8 @@ enum Status : int {
 int Encode(std::span<const Text> texts, bool plain, const CodePage& page);
 
 // The characters of each of `codes`, each followed by a line break; with no codes, those of
-// standard input, without its last line break, and nothing added.
+// standard input, without its last line break, and nothing added. A code without a character
+// in the page is written as U+FFFD and counted.
 int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSeparator);
 
 // The codes of `texts`, which holds one text or none for the whole of standard input, in
@@ -39,7 +40,8 @@ int EncodeOnEveryPage(std::span<const Text> texts, bool plain);
 
 // The characters of `codes`, which holds one code text or none for standard input without
 // its last line break, in each accepted code page: a line for each, its name, a tab and the
-// characters.
+// characters. A page that leaves a code undefined shows U+FFFD for it, which is that page's
+// answer, not a failure.
 int DecodeOnEveryPage(std::span<const Text> codes, char16_t decimalSeparator);
 
 // Each of `texts` repaired, on a line of its own: read back through the pair of pages
