@@ -44,6 +44,17 @@ int EncodeOnEveryPage(std::span<const Text> texts, bool plain);
 // answer, not a failure.
 int DecodeOnEveryPage(std::span<const Text> codes, char16_t decimalSeparator);
 
+// Each of `texts` repaired, on a line of its own: read back through the pair of pages
+// that garbled it, named on standard error, or left as it is, with a note and kBadInput,
+// when it reads best so. With no texts, the whole of standard input, nothing added, its
+// pair chosen from its beginning.
+int Repair(std::span<const Text> texts);
+
+// The readings of `texts`, which holds one text or none for the whole of standard input,
+// that read better than the text as it is, the most plausible first: a line for each, the
+// page it was written in, a tab, the page it was read as, a tab and the reading.
+int RepairOnEveryPage(std::span<const Text> texts);
+
 // The 256 codes, one a line: code, hex code, the list's symbol, code point, title.
 int Table(const CodePage& page);
 
