@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/locale_notice.h"
 #include "app/options.h"
 #include "app/user_settings.h"
 #include "cli/commands.h"
@@ -57,6 +58,7 @@ int RunProgram(int argc, char* argv[]) {
     // A reader that goes away ends the output quietly, through EPIPE, not through a signal.
     std::signal(SIGPIPE, SIG_IGN);
     cli::HoldClosedStandardStreams();
+    LeaveOutUtf8SwitchNotice();
     // The modes other than the window's run on the core application; a message said before
     // one runs needs it too, for the catalogues of the user's language. Its help names the
     // program by the first of its arguments.

@@ -125,6 +125,60 @@ TEST_F(Answers, NothingForCharactersWithoutCodeOrCodesWithoutCharacters) {
     EXPECT_EQ(Ask(u"asc ?")->codes, u"63");
 }
 
+// A code that its page leaves undefined decodes to U+FFFD, shown as it is, with its own
+// number and the name line of its row; the character of the same number, which the page does
+// not hold, has no answer. Below 0xA0 such a code of a page of 8 bits is the C1 control of
+// its number, a character that the page holds.
+struct HoleCase {
+    TextView decode;
+    TextView encode;
+    std::optional<Answer> decoded;
+    std::optional<Answer> encoded;
+};
+
+void PrintTo(const HoleCase& c, std::ostream* os) {
+    *os << Utf8(c.decode);
+}
+
+class HoleAnswers : public Answers, public testing::WithParamInterface<HoleCase> {};
+
+TEST_P(HoleAnswers, HaveNoCharacterAndNoCode) {
+    EXPECT_EQ(Ask(GetParam().decode), GetParam().decoded);
+    EXPECT_EQ(Ask(GetParam().encode), GetParam().encoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, HoleAnswers,
+    testing::Values(HoleCase{u"us-ascii chr 233", u"us-ascii asc é",
+                             Answer{Kind::Characters, u"\uFFFD", u"233", 1,
+                                    u"No character in code page US-ASCII", u"\uFFFD", 0},
+                             std::nullopt},
+                    HoleCase{u"ISO-8859-8 Chr(192)", u"ISO-8859-8 asc À",
+                             Answer{Kind::Characters, u"\uFFFD", u"192", 1,
+                                    u"No character in code page ISO-8859-8", u"\uFFFD", 0},
+                             std::nullopt},
+                    HoleCase{u"iso-8859-8 chr 65 192", u"iso-8859-8 asc AÀ",
+                             Answer{Kind::Characters, u"A\uFFFD", u"65 192", 2, u"", u"A\uFFFD", 0},
+                             std::nullopt},
+                    HoleCase{u"windows-1253 chr 170", u"windows-1253 asc ª",
+                             Answer{Kind::Characters, u"\uFFFD", u"170", 1,
+                                    u"No character in code page windows-1253", u"\uFFFD", 0},
+                             std::nullopt},
+                    HoleCase{
+                        u"iso-8859-8 chr 63", u"iso-8859-8 asc \uFFFD",
+                        Answer{Kind::Characters, u"?", u"63", 1, u"Simbol: Question mark", u"?", 0},
+                        std::nullopt},
+                    HoleCase{u"chr 152", u"asc \u0098",
+                             Answer{Kind::Characters, u"\u0098", u"152", 1,
+                                    u"National characters: simbol \u0098", u"", 1},
+                             Answer{Kind::Codes, u"\u0098", u"152", 1,
+                                    u"National characters: simbol \u0098", u"", 1}},
+                    HoleCase{u"cp869 chr 128", u"cp869 asc \u0080",
+                             Answer{Kind::Characters, u"\u0080", u"128", 1,
+                                    u"National characters: simbol \u0080", u"", 1},
+                             Answer{Kind::Codes, u"\u0080", u"128", 1,
+                                    u"National characters: simbol \u0080", u"", 1}}));
+
 struct ShownCase {
     Text symbols;
     Shown shown;
@@ -147,7 +201,7 @@ void PrintTo(const ShownCase& c, std::ostream* os) {
 class ShowsSymbols : public testing::TestWithParam<ShownCase> {
   protected:
     static inline const CodePage page = Page("windows-1251");
-    static inline const CharTable table = BuildCharTable(page);
+    static inline const CharTable table = TableOf(page);
 };
 
 TEST_P(ShowsSymbols, AsTheDesktopsFontsCanDrawThem) {
