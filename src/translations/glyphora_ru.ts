@@ -404,6 +404,11 @@ With no option, opens the window.</source>
             <numerusform>%n символов не показано</numerusform>
         </translation>
     </message>
+    <message>
+        <source>written in %1, read as %2</source>
+        <comment>the subtitle of a repaired text: its two code pages</comment>
+        <translation>записан в %1, прочитан как %2</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
