@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QToolTip>
+#include <QtMath>
 #include <optional>
 
 #include "toolkit/qt_text.h"
@@ -62,6 +64,7 @@ void CodeList::ShowCodes(const CharTable& table, const CodePage& page) {
     }
     if (count() == 0) {
         addItems(captions);
+        FitRows();
         return;
     }
     for (int row = 0; row < count(); ++row) {
@@ -83,7 +86,18 @@ void CodeList::SetListIndex(int row) {
 
 void CodeList::resizeEvent(QResizeEvent* event) {
     QListWidget::resizeEvent(event);
-    setGridSize(QSize(viewport()->width() / kColumns, sizeHintForRow(0)));
+    FitRows();
+}
+
+void CodeList::FitRows() {
+    // A row is a line of its text high, as designed, rounded up so that the whole line fits;
+    // styles that pad the rows of item views (Breeze) would fit fewer to a column, and draw
+    // each row's ground over its neighbours'.
+    const QSize cell(viewport()->width() / kColumns, qCeil(QFontMetricsF(font()).height()));
+    setGridSize(cell);
+    for (int row = 0; row < count(); ++row) {
+        item(row)->setSizeHint(cell);
+    }
 }
 
 // The right button only opens the context menu; the list would select the row under it.
