@@ -87,6 +87,7 @@ Frm1::Frm1(CharTable table, const CodePage& page, char16_t decimalSeparator)
       reference_(std::make_unique<const Reference>(Reference{page, std::move(table)})),
       decimalSeparator_(decimalSeparator),
       frame_(new WindowFrame(*this, kInnerWidth, kOuterHeightClosed)) {
+    ActAsWindow(*this);
     SetDesignedState();
     ConnectHandlers();
     Load();
@@ -164,7 +165,7 @@ void Frm1::TypeAndConvert(const QString& text) {
 }
 
 void Frm1::AddHelpers() {
-    NameControls(*this, *this);
+    NameControls(*this);
     DescribeCodePage();
 }
 
