@@ -22,13 +22,11 @@ void Say(const char* text, const QString& argument) {
     cli::Say(Translate("Messages", text).arg(argument).toStdString());
 }
 
-// A number that takes the same plural form as `count` in every language: the forms depend
-// on the last digits, and the translation functions take an int.
+}  // namespace
+
 int PluralOf(std::size_t count) {
     return count <= INT_MAX ? static_cast<int>(count) : 1000000 + static_cast<int>(count % 100);
 }
-
-}  // namespace
 
 void Outcome::ReadFailed() {
     readError_ = errno;
@@ -68,6 +66,14 @@ int Outcome::Finish(Output& out) const {
         cli::Say(Translate("Messages", "%1 character(s) have no code in %2 and were written as 63",
                            nullptr, PluralOf(withoutCode_))
                      .arg(QString::number(withoutCode_), QString::fromStdString(page_->Name()))
+                     .toStdString());
+        status = kBadInput;
+    }
+    if (withoutCharacter_ != 0) {
+        cli::Say(Translate("Messages",
+                           "%1 code(s) have no character in %2 and were written as U+FFFD", nullptr,
+                           PluralOf(withoutCharacter_))
+                     .arg(QString::number(withoutCharacter_), QString::fromStdString(page_->Name()))
                      .toStdString());
         status = kBadInput;
     }

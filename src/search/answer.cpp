@@ -4,9 +4,11 @@
 #include "search/answer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "convert/decode_codes.h"
-#include "convert/encode_symbols.h"
+#include "repair/read_back.h"
+#include "repair/readings.h"
 
 namespace glyphora::search {
 namespace {
@@ -25,12 +27,6 @@ bool PageHolds(TextView text, const CodePage& page) {
     return holds;
 }
 
-std::size_t CountChars(TextView text) {
-    std::size_t count = 0;
-    ForEachChar(text, [&](char32_t, TextView) { ++count; });
-    return count;
-}
-
 // The name line of the description panel, "   National characters: simbol Ж".
 Text FirstLine(const CharTable& table, Code code) {
     const Text description = DescriptionText(table, code);
@@ -43,26 +39,53 @@ Text FirstLine(const CharTable& table, Code code) {
 std::optional<Answer> AnswerQuery(const Query& query, const CodePage& page, const CharTable& table,
                                   char16_t decimalSeparator) {
     Answer answer{query.kind, {}, {}, 0, {}, {}, 0};
+    // The codes asked for, read as the code box reads them; those of the characters asked
+    // for, which the page holds.
+    std::string codes;
     if (query.kind == Query::Kind::Codes) {
         if (!PageHolds(query.text, page)) {
             return std::nullopt;
         }
         answer.symbols = query.text;
+        ForEachChar(answer.symbols,
+                    [&](char32_t c, TextView) { codes.push_back(static_cast<char>(page.Asc(c))); });
     } else {
-        answer.symbols = DecodeCodes(query.text, page, decimalSeparator).symbols;
+        // A code without a character decodes to U+FFFD, and its description says so.
+        codes = DecodedCodes(query.text, page, decimalSeparator);
+        for (const char code : codes) {
+            answer.symbols.push_back(page.Chr(static_cast<Code>(code)));
+        }
     }
-    if (answer.symbols.empty()) {
+    if (codes.empty()) {
         return std::nullopt;
     }
-    answer.codes = EncodeSymbols(answer.symbols, false, page);
-    answer.count = CountChars(answer.symbols);
+    for (const char code : codes) {
+        if (!answer.codes.empty()) {
+            answer.codes.push_back(u' ');
+        }
+        AppendDecimal(answer.codes, static_cast<unsigned char>(code));
+    }
+    answer.count = codes.size();
     if (answer.count == 1) {
-        answer.description = FirstLine(table, page.Asc(answer.symbols));
+        answer.description = FirstLine(table, static_cast<Code>(codes.front()));
     }
     Shown shown = ShownSymbols(answer.symbols, page, table);
     answer.shown = std::move(shown.text);
     answer.hidden = shown.hidden;
     return answer;
+}
+
+std::optional<Repaired> RepairText(TextView text, const CodePage& page, const CharTable& table) {
+    const std::optional<repair::Reading> best = repair::BestRepair(repair::RankReadings(text));
+    if (!best) {
+        return std::nullopt;
+    }
+    Repaired repaired;
+    repaired.reading = repair::ReadBackText(text, best->garbling).value();
+    repaired.shown = ShownSymbols(repaired.reading, page, table).text;
+    repaired.written = repair::WrittenName(best->garbling);
+    repaired.read = repair::ReadName(best->garbling);
+    return repaired;
 }
 
 Shown ShownSymbols(TextView symbols, const CodePage& page, const CharTable& table) {
@@ -74,8 +97,11 @@ Shown ShownSymbols(TextView symbols, const CodePage& page, const CharTable& tabl
         // codes have no name there.
         if (first >= 0x80 && IsControl(first)) {
             shown.hidden = 1;
-        } else {
+        } else if (page.Holds(first)) {
             shown.text = table[page.Asc(first)].Simb;
+        } else {
+            // U+FFFD, which a code without a character decodes to.
+            shown.text = Text(symbols);
         }
         return shown;
     }

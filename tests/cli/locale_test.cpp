@@ -19,24 +19,24 @@ namespace {
 struct Setting {
     std::vector<std::string> environment;
     std::string page;     // the one --list-code-pages marks as the locale's
-    std::string code255;  // the character of code 255 in it
+    std::string code254;  // the character of code 254 in it
     bool russian;         // the language of the messages
 };
 
-const std::string kYDiaeresis = "\xc3\xbf";
-const std::string kYa = "\xd1\x8f";
+const std::string kThorn = "þ";
+const std::string kOmegaTonos = "ώ";
+const std::string kYu = "ю";
 
 // el_GR.UTF-8 and ru_RU.KOI8-R are names the test's set-up does not generate; the C
 // library then stays in the C locale.
 const std::vector<Setting> kSettings = {
-    {{}, "windows-1252", kYDiaeresis, false},
-    {{"LANG=C"}, "windows-1252", kYDiaeresis, false},
-    {{"LC_ALL=POSIX", "LANG=ru_RU.UTF-8"}, "windows-1252", kYDiaeresis, false},
-    // windows-1253 leaves 255 undefined: it stands for U+00FF.
-    {{"LANG=el_GR.UTF-8"}, "windows-1253", kYDiaeresis, false},
-    {{"LANG=ru_RU.KOI8-R"}, "windows-1251", kYa, true},
+    {{}, "windows-1252", kThorn, false},
+    {{"LANG=C"}, "windows-1252", kThorn, false},
+    {{"LC_ALL=POSIX", "LANG=ru_RU.UTF-8"}, "windows-1252", kThorn, false},
+    {{"LANG=el_GR.UTF-8"}, "windows-1253", kOmegaTonos, false},
+    {{"LANG=ru_RU.KOI8-R"}, "windows-1251", kYu, true},
     // The page follows the character setting, the messages their own.
-    {{"LC_CTYPE=C", "LANG=ru_RU.UTF-8"}, "windows-1252", kYDiaeresis, true},
+    {{"LC_CTYPE=C", "LANG=ru_RU.UTF-8"}, "windows-1252", kThorn, true},
 };
 
 struct Said {
@@ -49,11 +49,11 @@ struct Said {
 
 const std::vector<Said> kSaid = {
     {{"-e", "Hi"}, "Chr(72) & Chr(105)\n", "", "", 0},
-    // "@" stands for the character of code 255.
-    {{"-d", "--", "-300"},
+    // "@" stands for the character of code 254.
+    {{"-d", "--", "-254"},
      "@\n",
-     "glyphora: -300 is out of range, read as 255\n",
-     "glyphora: -300 вне допустимого диапазона, прочитано как 255\n",
+     "glyphora: -254 is out of range, read as 254\n",
+     "glyphora: -254 вне допустимого диапазона, прочитано как 254\n",
      0},
     {{"--bogus"},
      "",
@@ -83,7 +83,7 @@ TEST(Locale, StandardErrorHoldsOnlyWhatTheProgramSays) {
             const std::string& err = setting.russian ? said.russian : said.english;
             std::string out = said.out;
             if (const std::size_t at = out.find('@'); at != std::string::npos) {
-                out.replace(at, 1, setting.code255);
+                out.replace(at, 1, setting.code254);
             }
             const std::string call = Shown(setting.environment) + " glyphora" +
                                      (said.arguments.empty() ? "" : " " + said.arguments[0]);

@@ -142,7 +142,9 @@ TEST_P(RoundTrip, AllCodesInBothForms) {
     const CodePage page = Page(GetParam());
     Text all;
     for (int i = 0; i < 256; ++i) {
-        all.push_back(page.Chr(static_cast<Code>(i)));
+        if (page.Defined(static_cast<Code>(i))) {
+            all.push_back(page.Chr(static_cast<Code>(i)));
+        }
     }
     for (const bool prefix : {false, true}) {
         const DecodeResult result = DecodeCodes(EncodeSymbols(all, prefix, page), page, u'.');

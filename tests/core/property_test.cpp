@@ -84,9 +84,12 @@ Sample RandomText(std::mt19937& rng, const CodePage& page, int foreignOneIn) {
         if (foreignOneIn > 0 && Uniform(rng, 1, foreignOneIn) == 1) {
             AppendForeignChar(rng, page, sample);
         } else {
-            const char16_t ch = page.Chr(static_cast<Code>(Uniform(rng, 0, 255)));
-            sample.text += ch;
-            sample.expected += ch;
+            const auto code = static_cast<Code>(Uniform(rng, 0, 255));
+            // A code without a character gives none to the text.
+            if (page.Defined(code)) {
+                sample.text += page.Chr(code);
+                sample.expected += page.Chr(code);
+            }
         }
     }
     return sample;
@@ -136,11 +139,17 @@ class EveryCode : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(EveryCode, RoundTripsAndHasWellFormedTexts) {
     const CodePage page = Page(GetParam());
-    const CharTable table = BuildCharTable(page);
+    const CharTable table = TableOf(page);
     for (int i = 0; i < 256; ++i) {
         const auto code = static_cast<Code>(i);
         SCOPED_TRACE("code " + std::to_string(i));
-        EXPECT_EQ(page.Asc(page.Chr(code)), code);
+        if (page.Defined(code)) {
+            EXPECT_EQ(page.Asc(page.Chr(code)), code);
+        } else {
+            EXPECT_EQ(table[code].Simb, kNoCharacter.simb);
+            EXPECT_EQ(table[code].Title, kNoCharacter.title);
+            EXPECT_EQ(table[code].Note, kNoCharacter.note);
+        }
 
         const Text caption = ListCaption(table, code);
         const std::string opening = "Code " + std::to_string(i) + " = Simb ";

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Glyphora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program's window as a screen reader finds it over AT-SPI, from outside: on a session
-# bus and a display of its own, with accessibility switched on as a screen reader switches
-# it on, the window must be a frame (the toolkit's Window role) named by its caption.
+# The program's window as a screen reader finds it over AT-SPI, from outside: on a display
+# of its own and a session bus with the accessibility bus up (with_accessibility_bus.sh),
+# the window must be a frame (the toolkit's Window role) named by its caption.
 #
 #   atspi_test.sh PROGRAM
 set -euo pipefail
@@ -13,8 +13,6 @@ here=$(dirname "$0")
 source "$here/../support/skip.sh"
 
 if [[ ${1:-} != --on-bus ]]; then
-    require Xvfb dbus-run-session gdbus
-    [[ -x /usr/libexec/at-spi-bus-launcher ]] || skip_test "needs at-spi2-core"
     work=$(mktemp -d)
     xvfb_pid=
     # shellcheck source=../x11/xvfb.sh
@@ -29,8 +27,7 @@ if [[ ${1:-} != --on-bus ]]; then
         XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8
     unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME
     start_xvfb "$work"
-    # The bus starts the accessibility bus when asked for it, and ends what it started.
-    dbus-run-session -- "$0" --on-bus "$program"
+    "$here/with_accessibility_bus.sh" "$0" --on-bus "$program"
     exit
 fi
 program=$2
@@ -50,8 +47,6 @@ children() {  # BUS PATH: the paths of its children, one a line
         grep -o "'/[^']*'" | tr -d "'"
 }
 
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null
 a11y=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.a11y.Bus.GetAddress | sed -E "s/^\('(.*)',\)$/\1/")
 
