@@ -9,9 +9,6 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-# shellcheck source=../support/skip.sh
-source "$here/../support/skip.sh"
-
 if [[ ${1:-} != --on-bus ]]; then
     work=$(mktemp -d)
     xvfb_pid=
