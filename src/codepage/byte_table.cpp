@@ -16,7 +16,9 @@ namespace {
 
 using Kind = ByteMeaning::Kind;
 
-// Each character as the four bytes of UTF-32LE.
+// Each character as the four bytes of UCS-4LE, which the C library converts to itself
+// (glibc: UTF-32LE would load a converter of its own, into every process that opens a page).
+constexpr const char* kUnits = "UCS-4LE";
 constexpr std::size_t kUnit = 4;
 // The first byte that is read in runs: the blank, after the C0 controls.
 constexpr unsigned kFirstInRuns = 0x20;
@@ -101,7 +103,7 @@ int OpenFailure(int error) {
 
 std::optional<ByteTable> ReadByteTable(std::string_view name, int* openError) {
     const std::string iconvName(name);
-    iconv_t cd = iconv_open("UTF-32LE", iconvName.c_str());
+    iconv_t cd = iconv_open(kUnits, iconvName.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         if (openError != nullptr) {
             *openError = OpenFailure(errno);
