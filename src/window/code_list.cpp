@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QtMath>
 #include <optional>
@@ -39,6 +40,22 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
     return ch;
 }
 
+// A row is a line of its text high, as designed, rounded up so that the whole line fits;
+// styles that pad the rows of item views (Breeze) would fit fewer to a column, and draw each
+// row's ground over its neighbours'.
+int RowHeight(const QFont& font) {
+    return qCeil(QFontMetricsF(font).height());
+}
+
+class RowDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), RowHeight(option.font)};
+    }
+};
+
 }  // namespace
 
 CodeList::CodeList(QWidget* parent) : QListWidget(parent) {
@@ -46,6 +63,7 @@ CodeList::CodeList(QWidget* parent) : QListWidget(parent) {
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
+    setItemDelegate(new RowDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -64,7 +82,6 @@ void CodeList::ShowCodes(const CharTable& table, const CodePage& page) {
     }
     if (count() == 0) {
         addItems(captions);
-        FitRows();
         return;
     }
     for (int row = 0; row < count(); ++row) {
@@ -90,14 +107,7 @@ void CodeList::resizeEvent(QResizeEvent* event) {
 }
 
 void CodeList::FitRows() {
-    // A row is a line of its text high, as designed, rounded up so that the whole line fits;
-    // styles that pad the rows of item views (Breeze) would fit fewer to a column, and draw
-    // each row's ground over its neighbours'.
-    const QSize cell(viewport()->width() / kColumns, qCeil(QFontMetricsF(font()).height()));
-    setGridSize(cell);
-    for (int row = 0; row < count(); ++row) {
-        item(row)->setSizeHint(cell);
-    }
+    setGridSize(QSize(viewport()->width() / kColumns, RowHeight(font())));
 }
 
 // The right button only opens the context menu; the list would select the row under it.
