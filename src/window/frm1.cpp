@@ -25,6 +25,7 @@
 #include "window/code_list.h"
 #include "window/color_box.h"
 #include "window/controls.h"
+#include "window/desktop_scheme.h"
 #include "window/readable_text.h"
 #include "window/repair_menu.h"
 #include "window/row_texts.h"
@@ -103,6 +104,8 @@ Frm1::Frm1(CharTable table, const CodePage& page, char16_t decimalSeparator)
       reference_(std::make_unique<const Reference>(Reference{page, std::move(table)})),
       decimalSeparator_(decimalSeparator),
       frame_(new WindowFrame(*this, kInnerWidth, kOuterHeightClosed)) {
+    ActAsWindow(*this);
+    FollowDesktopScheme();
     SetDesignedState();
     ConnectHandlers();
     Load();
@@ -192,7 +195,7 @@ void Frm1::TypeAndConvert(const QString& text) {
 }
 
 void Frm1::AddHelpers() {
-    NameControls(*this, *this);
+    NameControls(*this);
     DescribeCodePage();
 }
 
