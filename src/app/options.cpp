@@ -101,7 +101,7 @@ constexpr std::array kOptions = {
                "Options",
                "Use code page NAME instead of the locale's, in the window too. Any of the C "
                "library's names for it, in any case."),
-           "NAME", Value::Any, Modifier{.field = &Request::codePage}},
+           "NAME", Value::Any, Modifier{.needs = &Mode::needsPage, .field = &Request::codePage}},
     Option{nullptr, "list-code-pages",
            QT_TRANSLATE_NOOP(
                "Options",

@@ -160,6 +160,14 @@ With no option, opens the window.</source>
         <translation>Преобразует символы в их однобайтовые коды (от 0 до 255) и обратно.
 Без параметров открывает окно.</translation>
     </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 указан больше одного раза.</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2.</source>
+        <translation>%1 не используется вместе с %2.</translation>
+    </message>
 </context>
 <context>
     <name>Frm1</name>
