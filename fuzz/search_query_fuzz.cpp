@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The search's reading of any text, as a desktop would send it, and its answer in any
+// accepted page.
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "chartable/char_table.h"
+#include "convert/encode_symbols.h"
+#include "fuzz_input.h"
+#include "search/answer.h"
+#include "search/query.h"
+
+namespace {
+
+using namespace glyphora;
+
+// Built once for each page: building a table costs far more than one run.
+const CharTable& TableOf(const CodePage& page) {
+    static std::map<std::string, CharTable> tables;
+    auto built = tables.find(page.Name());
+    if (built == tables.end()) {
+        built = tables.emplace(page.Name(), BuildCharTable(page)).first;
+    }
+    return built->second;
+}
+
+bool Ascii(std::string_view name) {
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace glyphora::fuzz;
+    using namespace glyphora::search;
+    Bytes bytes(data, size);
+    const auto [page, separator] = TakeOptions(bytes);
+    const Text words = JoinedWords(TextOf(bytes));
+    // Words one blank apart, none at either end, and joined again they stay as they are.
+    FUZZ_CHECK(!words.starts_with(u' ') && !words.ends_with(u' '));
+    FUZZ_CHECK(words.find(u"  ") == Text::npos);
+    FUZZ_CHECK(JoinedWords(words) == words);
+
+    const std::optional<Query> query = ReadQuery(words);
+    if (!query) {
+        return 0;
+    }
+    FUZZ_CHECK(!query->text.empty());
+    FUZZ_CHECK(ReadQuery(words) == query);
+    // The page's name is the first word, ASCII; the text comes from the words' end.
+    FUZZ_CHECK(Ascii(query->page));
+    FUZZ_CHECK(query->page.find(' ') == std::string::npos);
+    if (!query->page.empty()) {
+        FUZZ_CHECK(words.size() > query->page.size() && words[query->page.size()] == u' ');
+        for (std::size_t i = 0; i < query->page.size(); ++i) {
+            FUZZ_CHECK(words[i] == static_cast<char16_t>(query->page[i]));
+        }
+    }
+    const TextView rest = TextView(words).substr(0, words.size() - (words.ends_with(u')') ? 1 : 0));
+    FUZZ_CHECK(words.ends_with(query->text) || rest.ends_with(query->text));
+
+    const std::optional<Answer> answer = AnswerQuery(*query, page, TableOf(page), separator);
+    if (!answer) {
+        return 0;
+    }
+    FUZZ_CHECK(answer->kind == query->kind);
+    FUZZ_CHECK(!answer->symbols.empty() && answer->count > 0);
+    FUZZ_CHECK(answer->kind != Query::Kind::Codes || answer->symbols == query->text);
+    FUZZ_CHECK(answer->codes == EncodeSymbols(answer->symbols, false, page));
+    FUZZ_CHECK(answer->description.empty() == (answer->count != 1));
+    // What a title shows has no control character and never looks empty.
+    const Text shown = Visible(answer->symbols);
+    FUZZ_CHECK(shown.size() == answer->symbols.size());
+    for (const char16_t c : shown) {
+        FUZZ_CHECK(c >= 0x20 && c != 0x7F);
+    }
+    FUZZ_CHECK(!TrimBlanks(shown).empty());
+    return 0;
+}
