@@ -59,10 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Text text = TextOf(bytes);
     const DecodeResult result = DecodeCodes(text, page, separator);
 
-    // Every decoded character is one of the page's, and takes at least one character of code.
+    // Every decoded character is one of the page's, or the one of a code without a character,
+    // and takes at least one character of code; the codes read are those of the characters.
     FUZZ_CHECK(result.symbols.size() <= text.size());
     for (const char16_t c : result.symbols) {
-        FUZZ_CHECK(page.Chr(page.Asc(c)) == c);
+        FUZZ_CHECK(c == CodePage::kNoCharacter || page.Chr(page.Asc(c)) == c);
+    }
+    const std::string codes = DecodedCodes(text, page, separator);
+    FUZZ_CHECK(codes.size() == result.symbols.size());
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        FUZZ_CHECK(page.Chr(static_cast<Code>(codes[i])) == result.symbols[i]);
     }
     if (result.corrected) {
         CheckCorrection(text, result, page, separator);

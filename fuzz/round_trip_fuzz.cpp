@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Any text of the page's characters survives encoding and decoding in both forms.
+// Any text of the page's characters survives encoding and decoding in both forms; a code
+// without a character is no character of the page, and is left out.
 
 #include "convert/decode_codes.h"
 #include "convert/encode_symbols.h"
@@ -14,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [page, separator] = TakeOptions(bytes);
     Text text;
     for (const std::uint8_t code : bytes) {
-        text.push_back(page.Chr(code));
+        if (page.Defined(code)) {
+            text.push_back(page.Chr(code));
+        }
     }
     for (const bool prefix : {false, true}) {
         const DecodeResult result = DecodeCodes(EncodeSymbols(text, prefix, page), page, separator);

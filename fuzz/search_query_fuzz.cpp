@@ -10,21 +10,22 @@
 #include <string_view>
 
 #include "chartable/char_table.h"
-#include "convert/encode_symbols.h"
 #include "fuzz_input.h"
 #include "search/answer.h"
 #include "search/query.h"
+#include "toolkit/no_character.h"
 
 namespace {
 
 using namespace glyphora;
 
-// Built once for each page: building a table costs far more than one run.
+// Built once for each page, as the search builds it: building a table costs far more than
+// one run.
 const CharTable& TableOf(const CodePage& page) {
     static std::map<std::string, CharTable> tables;
     auto built = tables.find(page.Name());
     if (built == tables.end()) {
-        built = tables.emplace(page.Name(), BuildCharTable(page)).first;
+        built = tables.emplace(page.Name(), BuildShownCharTable(page)).first;
     }
     return built->second;
 }
@@ -72,14 +73,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(answer->kind == query->kind);
     FUZZ_CHECK(!answer->symbols.empty() && answer->count > 0);
     FUZZ_CHECK(answer->kind != Query::Kind::Codes || answer->symbols == query->text);
-    FUZZ_CHECK(answer->codes == EncodeSymbols(answer->symbols, false, page));
-    FUZZ_CHECK(answer->description.empty() == (answer->count != 1));
-    // What a title shows has no control character and never looks empty.
-    const Text shown = Visible(answer->symbols);
-    FUZZ_CHECK(shown.size() == answer->symbols.size());
-    for (const char16_t c : shown) {
-        FUZZ_CHECK(c >= 0x20 && c != 0x7F);
+    // A code for each character, one unit each, of which it is the code in the page.
+    FUZZ_CHECK(answer->symbols.size() == answer->count);
+    std::size_t at = 0;
+    for (const char16_t symbol : answer->symbols) {
+        const std::size_t end = std::min(answer->codes.find(u' ', at), answer->codes.size());
+        unsigned code = 0;
+        for (std::size_t i = at; i < end; ++i) {
+            code = code * 10 + (answer->codes[i] - u'0');
+        }
+        FUZZ_CHECK(end > at && code <= 255 && page.Chr(static_cast<Code>(code)) == symbol);
+        at = end + 1;
     }
-    FUZZ_CHECK(!TrimBlanks(shown).empty());
+    FUZZ_CHECK(at == answer->codes.size() + 1);
+    FUZZ_CHECK(answer->description.empty() == (answer->count != 1));
+    // What a title shows is the answer's, and holds no control character: a control code
+    // alone shows as its mnemonic, a longer text leaves them out and counts them.
+    const Shown shown = ShownSymbols(answer->symbols, page, TableOf(page));
+    FUZZ_CHECK(answer->shown == shown.text && answer->hidden == shown.hidden);
+    FUZZ_CHECK(shown.hidden <= answer->count);
+    for (const char16_t c : shown.text) {
+        FUZZ_CHECK(c >= 0x20 && (c < 0x7F || c > 0x9F));
+    }
     return 0;
 }

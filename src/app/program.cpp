@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/locale_notice.h"
 #include "app/options.h"
 #include "app/user_settings.h"
 #include "cli/commands.h"
@@ -130,6 +131,7 @@ int RunProgram(int argc, char* argv[]) {
     // A reader that goes away ends the output quietly, through EPIPE, not through a signal.
     std::signal(SIGPIPE, SIG_IGN);
     cli::HoldClosedStandardStreams();
+    LeaveOutUtf8SwitchNotice();
     if (!cli::RoomForTheToolkit()) {
         cli::SayOutOfMemory();
         return cli::kBadInput;

@@ -38,7 +38,7 @@ Text PrintableTitle(int code, const Text& simb) {
     return Concat(texts::kSymbolPrefix, texts::kCurlyNames[static_cast<std::size_t>(code - 123)]);
 }
 
-CharRow BuildRow(int code, const CodePage& page) {
+CharRow BuildRow(int code, const CodePage& page, const NoCharacterTexts& noCharacter) {
     const Text chr(1, page.Chr(static_cast<Code>(code)));
     if (code <= kSpace) {
         const auto& control = texts::kControlCodes[static_cast<std::size_t>(code)];
@@ -69,6 +69,15 @@ CharRow BuildRow(int code, const CodePage& page) {
             .Note = Text(texts::kDelNote),
         };
     }
+    if (!page.Defined(static_cast<Code>(code))) {
+        return {
+            .Simb = noCharacter.simb,
+            .Title = noCharacter.title,
+            .Family = Text(texts::kNationalFamily),
+            .Class = Text(texts::kNationalClass),
+            .Note = noCharacter.note,
+        };
+    }
     return {
         .Simb = chr,
         .Title = Concat(texts::kNationalTitle, chr),
@@ -80,10 +89,10 @@ CharRow BuildRow(int code, const CodePage& page) {
 
 }  // namespace
 
-CharTable BuildCharTable(const CodePage& page) {
+CharTable BuildCharTable(const CodePage& page, const NoCharacterTexts& noCharacter) {
     CharTable table;
     for (int code = 0; code < 256; ++code) {
-        table[static_cast<std::size_t>(code)] = BuildRow(code, page);
+        table[static_cast<std::size_t>(code)] = BuildRow(code, page, noCharacter);
     }
     return table;
 }

@@ -22,8 +22,17 @@ struct CharRow {
 // One row for every code, indexed by code.
 using CharTable = std::array<CharRow, 256>;
 
-// The rows of every code; the characters of codes 128 to 255 come from `page`.
-CharTable BuildCharTable(const CodePage& page);
+// What the row of a code without a character says instead of the character, its name and
+// its note: words in the user's language, which the front ends give.
+struct NoCharacterTexts {
+    Text simb;
+    Text title;
+    Text note;
+};
+
+// The rows of every code; the characters of codes 128 to 255 come from `page`, and a code
+// that it leaves undefined has the texts of `noCharacter`.
+CharTable BuildCharTable(const CodePage& page, const NoCharacterTexts& noCharacter);
 
 // "Code 65 = Simb A": the row's text in the list of codes.
 Text ListCaption(const CharTable& table, Code code);

@@ -38,10 +38,20 @@ class CodesAsUtf8 {
             AppendAsUtf8(TextView(&ch, 1), bytes);
             std::copy(bytes.begin(), bytes.end(), table_[code].units.begin());
             table_[code].size = static_cast<std::uint8_t>(bytes.size());
+            undefined_[code] = !page.Defined(static_cast<Code>(code));
+            anyUndefined_ = anyUndefined_ || undefined_[code];
         }
     }
 
-    void Write(std::string_view codes, Output& out) const {
+    // Writes the characters of `codes` and adds to `withoutCharacter` how many have none.
+    void Write(std::string_view codes, Output& out, std::size_t& withoutCharacter) const {
+        // Most pages define every code, and their codes are not looked at twice.
+        if (anyUndefined_) {
+            withoutCharacter +=
+                static_cast<std::size_t>(std::count_if(codes.begin(), codes.end(), [&](char code) {
+                    return undefined_[static_cast<unsigned char>(code)];
+                }));
+        }
         out.WriteInPlace(codes.size() * kRoom, [&](char* at) {
             for (const char code : codes) {
                 const Utf8& utf8 = table_[static_cast<unsigned char>(code)];
@@ -61,6 +71,8 @@ class CodesAsUtf8 {
         std::uint8_t size = 0;
     };
     std::array<Utf8, 256> table_;
+    std::array<bool, 256> undefined_{};
+    bool anyUndefined_ = false;
 };
 
 // The codes of the two readings of a text that began as a Chr list, from where the readings
@@ -99,7 +111,8 @@ class HeldReadings {
     }
 
     // Writes the codes kept of the reading that the text's end chose; false on a failure.
-    bool WriteChosen(bool chrList, const CodesAsUtf8& utf8, Output& out) const {
+    bool WriteChosen(bool chrList, const CodesAsUtf8& utf8, Output& out,
+                     std::size_t& withoutCharacter) const {
         const int file = files_[chrList ? 0 : 1];
         if (file < 0) {
             return true;
@@ -113,7 +126,8 @@ class HeldReadings {
             if (got <= 0) {
                 return got == 0;
             }
-            utf8.Write(std::string_view(codes.data(), static_cast<std::size_t>(got)), out);
+            utf8.Write(std::string_view(codes.data(), static_cast<std::size_t>(got)), out,
+                       withoutCharacter);
             at += got;
         }
     }
@@ -146,15 +160,24 @@ class HeldReadings {
     std::array<int, 2> files_ = {-1, -1};
 };
 
+// Writes decoded characters and counts those of codes without a character, which are the
+// only ones that decode to CodePage::kNoCharacter.
+void WriteSymbols(TextView symbols, Output& out, Outcome& outcome) {
+    outcome.WithoutCharacter() += static_cast<std::size_t>(
+        std::count(symbols.begin(), symbols.end(), CodePage::kNoCharacter));
+    WriteText(symbols, out);
+}
+
 // Ends the text that `decoder` was fed: writes the rest of its characters and `after`, then
 // says what a single number was corrected to.
-void EndText(CodesDecoder& decoder, LoneNumber& lone, std::string_view after, Output& out) {
-    WriteText(decoder.TakeSymbols(), out);
+void EndText(CodesDecoder& decoder, LoneNumber& lone, std::string_view after, Output& out,
+             Outcome& outcome) {
+    WriteSymbols(decoder.TakeSymbols(), out, outcome);
     // What the decoder holds is the whole of a text that may be a single number, the one
     // form that is corrected.
     const Text held(decoder.Held());
     const DecodeResult result = decoder.Finish();
-    WriteText(result.symbols, out);
+    WriteSymbols(result.symbols, out, outcome);
     out.Write(after);
     // The note follows the output it is about.
     out.Flush();
@@ -186,7 +209,7 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
             lone.Feed(piece);
             text.erase(0, text.size() - held);
             decoder.TakeCodes(codes);
-            utf8.Write(codes, out);
+            utf8.Write(codes, out, outcome.WithoutCharacter());
             holding = readings.Keep(decoder);
             return holding && !out.Stopped();
         },
@@ -206,11 +229,11 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
     const TextView last = WithoutLastLineBreak(text);
     decoder.Feed(last);
     lone.Feed(last);
-    if (!readings.WriteChosen(decoder.EndsAsChrList(), utf8, out)) {
+    if (!readings.WriteChosen(decoder.EndsAsChrList(), utf8, out, outcome.WithoutCharacter())) {
         outcome.HoldFailed();
         return;
     }
-    EndText(decoder, lone, {}, out);
+    EndText(decoder, lone, {}, out, outcome);
 }
 
 }  // namespace
@@ -243,7 +266,7 @@ int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSe
     for (const Text& text : codes) {
         decoder.Feed(text);
         lone.Feed(text);
-        EndText(decoder, lone, "\n", out);
+        EndText(decoder, lone, "\n", out, outcome);
     }
     if (codes.empty()) {
         DecodeInput(page, decimalSeparator, outcome, out);

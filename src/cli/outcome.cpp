@@ -77,6 +77,14 @@ int Outcome::Finish(Output& out) const {
                      .toStdString());
         status = kBadInput;
     }
+    if (withoutCharacter_ != 0) {
+        cli::Say(Translate("Messages",
+                           "%1 code(s) have no character in %2 and were written as U+FFFD", nullptr,
+                           PluralOf(withoutCharacter_))
+                     .arg(QString::number(withoutCharacter_), QString::fromStdString(page_->Name()))
+                     .toStdString());
+        status = kBadInput;
+    }
     return status;
 }
 

@@ -18,11 +18,13 @@ class Output;
 // What went wrong during one run, said on standard error once the output is complete.
 class Outcome {
   public:
-    // `page` is the one that characters are encoded in, if any.
+    // `page` is the one that characters are encoded in or codes decoded in, if any.
     explicit Outcome(const CodePage* page = nullptr) : page_(page) {}
 
     // Characters that had no code in the page.
     std::size_t& WithoutCode() { return withoutCode_; }
+    // Codes that had no character in the page.
+    std::size_t& WithoutCharacter() { return withoutCharacter_; }
     void InvalidUtf8(std::size_t offset) { invalidAt_ = offset; }
     void ReadFailed();
     // The codes held back on disk could not be written or read (errno tells why).
@@ -37,6 +39,7 @@ class Outcome {
   private:
     const CodePage* page_;
     std::size_t withoutCode_ = 0;
+    std::size_t withoutCharacter_ = 0;
     std::optional<std::size_t> invalidAt_;
     int readError_ = 0;
     int holdError_ = 0;

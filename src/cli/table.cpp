@@ -13,11 +13,13 @@
 #include "codepage/code_page_catalog.h"
 #include "codepage/digits.h"
 #include "codepage/utf8.h"
+#include "toolkit/no_character.h"
+#include "translations/translations.h"
 
 namespace glyphora::cli {
 
 int Table(const CodePage& page) {
-    const CharTable table = BuildCharTable(page);
+    const CharTable table = BuildShownCharTable(page);
     Outcome outcome;
     Output out(STDOUT_FILENO);
     std::string line;
@@ -25,7 +27,14 @@ int Table(const CodePage& page) {
         const CharRow& row = table[code];
         line = std::to_string(code) + "\t0x" + PaddedDigits(code, 16, 2) + '\t';
         AppendAsUtf8(row.Simb, line);
-        line += "\tU+" + PaddedDigits(page.Chr(static_cast<Code>(code)), 16, 4) + '\t';
+        line += '\t';
+        if (page.Defined(static_cast<Code>(code))) {
+            line += "U+" + PaddedDigits(page.Chr(static_cast<Code>(code)), 16, 4);
+        } else {
+            line += Translate("Table", "none", "the code point of a code without a character")
+                        .toStdString();
+        }
+        line += '\t';
         AppendAsUtf8(row.Title, line);
         line += '\n';
         out.Write(line);
@@ -34,7 +43,7 @@ int Table(const CodePage& page) {
 }
 
 int Describe(Code code, const CodePage& page) {
-    const CharTable table = BuildCharTable(page);
+    const CharTable table = BuildShownCharTable(page);
     Outcome outcome;
     Output out(STDOUT_FILENO);
     std::string text;

@@ -59,21 +59,21 @@ Code ChrPieceCode(TextView piece) {
     return piece.front() == u'-' ? Code{0} : SaturatedDigits(piece);
 }
 
-// Cuts the kept characters of `s` at every `separator` and appends the code of each
-// non-empty piece.
-template <typename PieceCode>
+// Cuts the kept characters of `s` at every `separator` and appends what `unitOf` makes of
+// the code of each non-empty piece.
+template <typename PieceCode, typename Unit, typename UnitOf>
 void AppendPieces(TextView s, TextView set, TextView separator, PieceCode pieceCode,
-                  const CodePage& page, Text& symbols) {
+                  const CodePage& page, std::basic_string<Unit>& out, UnitOf unitOf) {
     const Text kept = FilterChars(s, WithMode0(page, set), page);
     const TextView f = kept;
     // Every piece but the last is followed by a separator.
-    symbols.reserve(f.size() / (separator.size() + 1) + 1);
+    out.reserve(f.size() / (separator.size() + 1) + 1);
     std::size_t start = 0;
     while (start <= f.size()) {
         const std::size_t next = std::min(f.find(separator, start), f.size());
         const TextView piece = f.substr(start, next - start);
         if (!piece.empty()) {
-            symbols.push_back(page.Chr(pieceCode(piece)));
+            out.push_back(unitOf(pieceCode(piece)));
         }
         start = next + separator.size();
     }
@@ -199,16 +199,19 @@ void AppendCharsOf(std::string_view codes, const CodePage& page, Text& symbols) 
 // significant digits. Any longer text is a list.
 constexpr std::size_t kLongestNumber = 21;
 
-}  // namespace
-
-DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSeparator) {
+// The code text read in whichever of its three forms it has: appends what `unitOf` makes of
+// each code to `out`, and gives the code text to show instead when a single number was out
+// of range.
+template <typename Unit, typename UnitOf>
+std::optional<Text> Decode(TextView text, const CodePage& page, char16_t decimalSeparator,
+                           std::basic_string<Unit>& out, UnitOf unitOf) {
     // The code text is read lower-cased, but only the Chr list has letters that matter:
     // a plain number has none and the number list keeps only digits and blanks. So only
     // that form pays for the lower-cased copy.
     const TextView s = TrimBlanks(text);
-    DecodeResult result;
+    std::optional<Text> corrected;
     if (s.empty()) {
-        return result;
+        return corrected;
     }
 
     if (const auto rounded = RoundedPlainNumber(s, decimalSeparator)) {
@@ -217,28 +220,41 @@ DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSe
             n = -n;
             Text digits;
             AppendDecimal(digits, static_cast<std::uint64_t>(n));
-            result.corrected = std::move(digits);
+            corrected = std::move(digits);
         }
         if (n > kMaxCode) {
             n = kMaxCode;
-            result.corrected = u"255";
+            corrected = u"255";
         }
-        result.symbols.push_back(page.Chr(static_cast<Code>(n)));
-        return result;
+        out.push_back(unitOf(static_cast<Code>(n)));
+        return corrected;
     }
 
     if (IsChrList(s)) {
-        AppendPieces(LowerAscii(s), u"1234567890chr(-", kChrOpen, ChrPieceCode, page,
-                     result.symbols);
+        AppendPieces(LowerAscii(s), u"1234567890chr(-", kChrOpen, ChrPieceCode, page, out, unitOf);
     } else {
         // Each number but the last is followed by a blank.
-        result.symbols.reserve(s.size() / 2 + 1);
+        out.reserve(s.size() / 2 + 1);
         NumberListState state;
-        const auto charOf = [&](Code code) { return page.Chr(code); };
-        ReadNumberList(s, state, result.symbols, charOf);
-        EndNumberList(state, result.symbols, charOf);
+        ReadNumberList(s, state, out, unitOf);
+        EndNumberList(state, out, unitOf);
     }
+    return corrected;
+}
+
+}  // namespace
+
+DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSeparator) {
+    DecodeResult result;
+    result.corrected = Decode(text, page, decimalSeparator, result.symbols,
+                              [&](Code code) { return page.Chr(code); });
     return result;
+}
+
+std::string DecodedCodes(TextView text, const CodePage& page, char16_t decimalSeparator) {
+    std::string codes;
+    Decode(text, page, decimalSeparator, codes, CodeByte);
+    return codes;
 }
 
 CodesDecoder::CodesDecoder(const CodePage& page, char16_t decimalSeparator)

@@ -25,6 +25,10 @@ struct DecodeResult {
 // number with a fraction counts as one only where it is ".".
 DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSeparator);
 
+// The codes that DecodeCodes reads in `text`, one byte each, whether `page` has characters
+// for them or not.
+std::string DecodedCodes(TextView text, const CodePage& page, char16_t decimalSeparator);
+
 // Where a number list stands between two pieces of its text.
 struct NumberListState {
     unsigned value = 0;

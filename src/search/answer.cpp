@@ -3,27 +3,26 @@
 
 #include "search/answer.h"
 
+#include <algorithm>
+#include <string>
+
 #include "convert/decode_codes.h"
-#include "convert/encode_symbols.h"
 
 namespace glyphora::search {
 namespace {
 
-constexpr char16_t kControlPictures = 0x2400;  // ␀, the picture of code 0
-constexpr char16_t kDeletePicture = 0x2421;    // ␡
-constexpr char16_t kBlankPicture = 0x2423;     // ␣
+constexpr char16_t kBlankPicture = 0x2423;  // ␣, which the common fonts (DejaVu) have
+
+// Unicode's control characters, C0, DEL and C1: nothing a font draws.
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
 
 // Every character of `text` has a code in `page`, which gives it back.
 bool PageHolds(TextView text, const CodePage& page) {
     bool holds = true;
     ForEachChar(text, [&](char32_t c, TextView) { holds = holds && page.Chr(page.Asc(c)) == c; });
     return holds;
-}
-
-std::size_t CountChars(TextView text) {
-    std::size_t count = 0;
-    ForEachChar(text, [&](char32_t, TextView) { ++count; });
-    return count;
 }
 
 // The name line of the description panel, "   National characters: simbol Ж".
@@ -37,37 +36,69 @@ Text FirstLine(const CharTable& table, Code code) {
 
 std::optional<Answer> AnswerQuery(const Query& query, const CodePage& page, const CharTable& table,
                                   char16_t decimalSeparator) {
-    Answer answer{query.kind, {}, {}, 0, {}};
+    Answer answer{query.kind, {}, {}, 0, {}, {}, 0};
+    // The codes asked for, read as the code box reads them; those of the characters asked
+    // for, which the page holds.
+    std::string codes;
     if (query.kind == Query::Kind::Codes) {
         if (!PageHolds(query.text, page)) {
             return std::nullopt;
         }
         answer.symbols = query.text;
+        ForEachChar(answer.symbols,
+                    [&](char32_t c, TextView) { codes.push_back(static_cast<char>(page.Asc(c))); });
     } else {
-        answer.symbols = DecodeCodes(query.text, page, decimalSeparator).symbols;
+        // A code without a character decodes to U+FFFD, and its description says so.
+        codes = DecodedCodes(query.text, page, decimalSeparator);
+        for (const char code : codes) {
+            answer.symbols.push_back(page.Chr(static_cast<Code>(code)));
+        }
     }
-    if (answer.symbols.empty()) {
+    if (codes.empty()) {
         return std::nullopt;
     }
-    answer.codes = EncodeSymbols(answer.symbols, false, page);
-    answer.count = CountChars(answer.symbols);
-    if (answer.count == 1) {
-        answer.description = FirstLine(table, page.Asc(answer.symbols));
+    for (const char code : codes) {
+        if (!answer.codes.empty()) {
+            answer.codes.push_back(u' ');
+        }
+        AppendDecimal(answer.codes, static_cast<unsigned char>(code));
     }
+    answer.count = codes.size();
+    if (answer.count == 1) {
+        answer.description = FirstLine(table, static_cast<Code>(codes.front()));
+    }
+    Shown shown = ShownSymbols(answer.symbols, page, table);
+    answer.shown = std::move(shown.text);
+    answer.hidden = shown.hidden;
     return answer;
 }
 
-Text Visible(TextView text) {
-    Text shown(text);
-    const bool blanks = TrimBlanks(text).empty();
-    for (char16_t& c : shown) {
-        if (c < 0x20) {
-            c = static_cast<char16_t>(kControlPictures + c);
-        } else if (c == 0x7F) {
-            c = kDeletePicture;
-        } else if (c == u' ' && blanks) {
-            c = kBlankPicture;
+Shown ShownSymbols(TextView symbols, const CodePage& page, const CharTable& table) {
+    Shown shown;
+    std::size_t end = 0;
+    const char32_t first = symbols.empty() ? U'\0' : NextChar(symbols, end);
+    if (!symbols.empty() && end == symbols.size()) {
+        // The list names codes 0 to 32 and 127; the C1 characters that stand for undefined
+        // codes have no name there.
+        if (first >= 0x80 && IsControl(first)) {
+            shown.hidden = 1;
+        } else if (page.Holds(first)) {
+            shown.text = table[page.Asc(first)].Simb;
+        } else {
+            // U+FFFD, which a code without a character decodes to.
+            shown.text = Text(symbols);
         }
+        return shown;
+    }
+    ForEachChar(symbols, [&](char32_t c, TextView encoded) {
+        if (IsControl(c)) {
+            ++shown.hidden;
+        } else {
+            shown.text.append(encoded);
+        }
+    });
+    if (!shown.text.empty() && TrimBlanks(shown.text).empty()) {
+        std::fill(shown.text.begin(), shown.text.end(), kBlankPicture);
     }
     return shown;
 }

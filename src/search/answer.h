@@ -22,6 +22,10 @@ struct Answer {
     std::size_t count = 0;
     // For a single character, the first line of its description without the blanks before.
     Text description;
+    // The characters as a result's title shows them (see ShownSymbols), and how many of them
+    // it leaves out.
+    Text shown;
+    std::size_t hidden = 0;
 
     bool operator==(const Answer&) const = default;
 };
@@ -31,8 +35,17 @@ struct Answer {
 std::optional<Answer> AnswerQuery(const Query& query, const CodePage& page, const CharTable& table,
                                   char16_t decimalSeparator);
 
-// `text` as a result's title shows it: control characters as their pictures (␊ for a line
-// feed), and a text of blanks alone as open boxes, so that no title looks empty.
-Text Visible(TextView text);
+// What a result's title shows of `symbols`, the characters of `page`, with the number of
+// characters it leaves out. The desktops' fonts draw no control character, nor its picture
+// (␇): a control code alone shows as the list's mnemonic (BEL, NUL, SP), and a longer text
+// leaves its control characters out; a text of blanks alone shows as open boxes (␣), so that
+// no title looks empty.
+struct Shown {
+    Text text;
+    std::size_t hidden = 0;
+
+    bool operator==(const Shown&) const = default;
+};
+Shown ShownSymbols(TextView symbols, const CodePage& page, const CharTable& table);
 
 }  // namespace glyphora::search

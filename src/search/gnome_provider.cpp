@@ -42,11 +42,16 @@ QList<QVariantMap> GnomeProvider::GetResultMetas(const QStringList& identifiers)
     QList<QVariantMap> metas;
     for (const QString& identifier : identifiers) {
         if (const std::optional<Result> result = service_.Find(identifier)) {
-            metas.append({{QStringLiteral("id"), identifier},
-                          {QStringLiteral("name"), result->title},
-                          {QStringLiteral("description"), result->subtitle},
-                          {QStringLiteral("gicon"), QString::fromUtf8(kIconName)},
-                          {QStringLiteral("clipboardText"), result->clipboard}});
+            QVariantMap meta{{QStringLiteral("id"), identifier},
+                             {QStringLiteral("name"), result->title},
+                             {QStringLiteral("description"), result->SubtitleAndDescription()},
+                             {QStringLiteral("gicon"), QString::fromUtf8(kIconName)}};
+            // A D-Bus string cannot hold NUL, and the shell would copy the text cut short at
+            // it: such a text is copied from the window instead.
+            if (!result->clipboard.contains(QChar(0))) {
+                meta.insert(QStringLiteral("clipboardText"), result->clipboard);
+            }
+            metas.append(meta);
         }
     }
     return metas;

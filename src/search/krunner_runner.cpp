@@ -59,13 +59,17 @@ RemoteMatches KRunnerRunner::Match(const QString& query) {
     if (!result) {
         return {};
     }
-    // No actions beside the match: running it opens the window.
+    // KRunner puts the subtext beside the text on one line and elides what does not fit; a
+    // multi-line text gives the description a line of its own below. No actions beside the
+    // match: running it opens the window.
+    const bool described = !result->description.isEmpty();
     return {RemoteMatch{result->id,
-                        result->title,
+                        described ? result->title + u'\n' + result->description : result->title,
                         QString::fromUtf8(kIconName),
                         kExactMatch,
                         1.0,
                         {{QStringLiteral("subtext"), result->subtitle},
+                         {QStringLiteral("multiline"), described},
                          {QStringLiteral("actions"), QStringList{}}}}};
 }
 

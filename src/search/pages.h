@@ -10,13 +10,14 @@
 
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
+#include "toolkit/no_character.h"
 
 namespace glyphora::search {
 
 // A code page with its character table, built once.
 struct PageWithTable {
     explicit PageWithTable(CodePage opened)
-        : page(std::move(opened)), table(BuildCharTable(page)) {}
+        : page(std::move(opened)), table(BuildShownCharTable(page)) {}
 
     CodePage page;
     CharTable table;

@@ -29,10 +29,6 @@ bool StartsWithAnyCase(TextView text, std::u16string_view lower) {
                       [](char16_t l, char16_t t) { return LowerAscii(t) == l; });
 }
 
-bool IsAsciiLetterOrDigit(char32_t c) {
-    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-}
-
 struct Keyword {
     std::u16string_view word;
     Kind kind;
@@ -107,7 +103,9 @@ std::optional<Query> ReadQuery(TextView search) {
     std::size_t end = 0;
     if (!search.empty()) {
         const char32_t c = NextChar(search, end);
-        if (end == search.size() && !IsAsciiLetterOrDigit(c)) {
+        // A lone ASCII character is a word, a number or one of the desktops' own signs (KRunner's
+        // «?» help, its «=» calculator, its «#» special characters), never a code question.
+        if (end == search.size() && c >= 0x80) {
             return Query{Kind::Codes, Text(search), {}};
         }
     }

@@ -31,7 +31,7 @@ Text JoinedWords(TextView search);
 // The query that `search` (joined words) asks, or nothing when it is not about codes. The
 // keywords are "asc", "code" and "chr" in any case, each followed by a blank and its text,
 // and the forms "Asc(...)" and "Chr(...)"; any of them may follow a code page's name. A
-// single character that is not an ASCII letter or digit asks for its code.
+// single character that is not ASCII asks for its code.
 std::optional<Query> ReadQuery(TextView search);
 
 }  // namespace glyphora::search

@@ -29,7 +29,24 @@ QString Characters(std::size_t count) {
                      "the subtitle of the codes of several characters", n);
 }
 
+// «Hi · 1 character not shown»: the title says that a text holds control characters it
+// leaves out, which copying the result keeps.
+QString Title(const Answer& answer) {
+    const QString shown = ToQString(answer.shown);
+    if (answer.hidden == 0) {
+        return shown;
+    }
+    const int n = static_cast<int>(answer.hidden);
+    const QString hidden = Translate("SearchResults", "%n characters not shown",
+                                     "the title of a text with control characters left out", n);
+    return shown.isEmpty() ? hidden : shown + kSeparator + hidden;
+}
+
 }  // namespace
+
+QString Result::SubtitleAndDescription() const {
+    return description.isEmpty() ? subtitle : subtitle + kSeparator + description;
+}
 
 Service::Service(const CodePage& defaultPage, char16_t decimalSeparator)
     : pages_(defaultPage), decimalSeparator_(decimalSeparator) {
@@ -69,18 +86,16 @@ std::optional<Result> Service::Find(const QString& search) {
     }
     const Answer& answer = found->answer;
     const bool codes = answer.kind == Query::Kind::Codes;
-    const QString symbols = ToQString(Visible(answer.symbols));
     const QString numbers = ToQString(answer.codes);
     const QString page = QString::fromStdString(found->page->Name());
     QString subtitle;
     if (answer.count == 1) {
-        subtitle = (codes ? symbols : numbers) + kSeparator + page + kSeparator +
-                   ToQString(answer.description);
+        subtitle = (codes ? Title(answer) : numbers) + kSeparator + page;
     } else {
         subtitle = (codes ? Characters(answer.count) : numbers) + kSeparator + page;
     }
-    return Result{found->id, codes ? numbers : symbols, subtitle,
-                  codes ? numbers : ToQString(answer.symbols)};
+    return Result{found->id, codes ? numbers : Title(answer), subtitle,
+                  ToQString(answer.description), codes ? numbers : ToQString(answer.symbols)};
 }
 
 void Service::Open(const QString& search, bool always) {

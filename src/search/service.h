@@ -19,14 +19,21 @@ inline constexpr const char* kBusName = "org.glyphora.Glyphora.SearchProvider";
 inline constexpr const char* kObjectPath = "/org/glyphora/Glyphora/SearchProvider";
 inline constexpr const char* kIconName = "org.glyphora.Glyphora";
 
-// One result as both desktops show it.
+// One result as both desktops show it: what matters first and whole on the title's line,
+// the title and the subtitle (the character or codes, and the page); the description of a
+// single character where the desktop has a line for more.
 struct Result {
     // The search's words, which give the result again whenever it is asked for.
     QString id;
     QString title;
     QString subtitle;
+    // Empty for a text of several characters.
+    QString description;
     // What copying the result takes: the codes, or the characters.
     QString clipboard;
+
+    // The subtitle and the description, for a desktop with one line below the title.
+    QString SubtitleAndDescription() const;
 };
 
 // Answers the desktops' searches with the core and opens the window for a chosen result.

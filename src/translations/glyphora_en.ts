@@ -10,6 +10,13 @@
             <numerusform>%1 characters have no code in %2 and were written as 63</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 code(s) have no character in %2 and were written as U+FFFD</source>
+        <translation>
+            <numerusform>%1 code has no character in %2 and was written as U+FFFD</numerusform>
+            <numerusform>%1 codes have no character in %2 and were written as U+FFFD</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SearchResults</name>
@@ -19,6 +26,14 @@
         <translation>
             <numerusform>%n character</numerusform>
             <numerusform>%n characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters not shown</source>
+        <comment>the title of a text with control characters left out</comment>
+        <translation>
+            <numerusform>%n character not shown</numerusform>
+            <numerusform>%n characters not shown</numerusform>
         </translation>
     </message>
 </context>

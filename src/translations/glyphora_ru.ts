@@ -53,6 +53,22 @@
     </message>
 </context>
 <context>
+    <name>CharTable</name>
+    <message>
+        <source>(no character)</source>
+        <comment>in the list and the table in place of a code&apos;s character</comment>
+        <translation>(нет символа)</translation>
+    </message>
+    <message>
+        <source>No character in code page %1</source>
+        <translation>Нет символа в кодовой странице %1</translation>
+    </message>
+    <message>
+        <source>Code page %1 leaves this code undefined. Decoding it gives U+FFFD REPLACEMENT CHARACTER, and no character is encoded to it.</source>
+        <translation>Кодовая страница %1 оставляет этот код неопределённым. При декодировании он даёт U+FFFD REPLACEMENT CHARACTER, и ни один символ не кодируется в него.</translation>
+    </message>
+</context>
+<context>
     <name>CodePageMenu</name>
     <message>
         <source>Windows</source>
@@ -250,6 +266,14 @@ With no option, opens the window.</source>
         <source>cannot hold the codes of the text on disk: %1</source>
         <translation>не удалось сохранить коды текста на диске: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 code(s) have no character in %2 and were written as U+FFFD</source>
+        <translation>
+            <numerusform>%1 код не имеет символа в %2 и записан как U+FFFD</numerusform>
+            <numerusform>%1 кода не имеют символа в %2 и записаны как U+FFFD</numerusform>
+            <numerusform>%1 кодов не имеют символа в %2 и записаны как U+FFFD</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -305,12 +329,16 @@ With no option, opens the window.</source>
 <context>
     <name>RowToolTip</name>
     <message>
-        <source>Code %1 · 0x%2 · 0o%3 · U+%4</source>
-        <translation>Код %1 · 0x%2 · 0o%3 · U+%4</translation>
-    </message>
-    <message>
         <source>Code page: %1</source>
         <translation>Кодовая страница: %1</translation>
+    </message>
+    <message>
+        <source>no character</source>
+        <translation>нет символа</translation>
+    </message>
+    <message>
+        <source>Code %1 · 0x%2 · 0o%3 · %4</source>
+        <translation>Код %1 · 0x%2 · 0o%3 · %4</translation>
     </message>
 </context>
 <context>
@@ -346,6 +374,23 @@ With no option, opens the window.</source>
             <numerusform>%n символа</numerusform>
             <numerusform>%n символов</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters not shown</source>
+        <comment>the title of a text with control characters left out</comment>
+        <translation>
+            <numerusform>%n символ не показан</numerusform>
+            <numerusform>%n символа не показаны</numerusform>
+            <numerusform>%n символов не показано</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>none</source>
+        <comment>the code point of a code without a character</comment>
+        <translation>нет</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "codepage/code_page_catalog.h"
 #include "convert/decode_codes.h"
 #include "convert/encode_symbols.h"
+#include "toolkit/no_character.h"
 #include "toolkit/qt_text.h"
 #include "window/accessibility.h"
 #include "window/app_icon.h"
@@ -218,9 +219,12 @@ void Frm1::L1_DblClick() {
         return;
     }
     const auto code = static_cast<Code>(row);
-    txtS->setText(CharacterText(Page(), code));
+    // A code without a character puts none in the symbol box: the code is the source, and
+    // the symbol box shows what it decodes to, as if it had been typed and converted.
+    const bool defined = Page().Defined(code);
+    txtS->setText(defined ? CharacterText(Page(), code) : QString(QChar(CodePage::kNoCharacter)));
     txtN->setText(Chk1->isChecked() ? ChrTerm(code) : CodeText(code));
-    txtS->SetBackColor(SourceColor);
+    txtS->SetBackColor(defined ? SourceColor : TargetColor);
     txtN->SetBackColor(SourceColor);
 }
 
@@ -248,7 +252,7 @@ void Frm1::L1_ChooseCodePage(const QString& name) {
             QCoreApplication::translate("Frm1", "The code page %1 cannot be opened.").arg(name));
         return;
     }
-    CharTable table = BuildCharTable(*page);
+    CharTable table = BuildShownCharTable(*page);
     reference_ = std::make_unique<const Reference>(Reference{std::move(*page), std::move(table)});
     L1->ShowCodes(Table(), Page());
     DescribeCodePage();

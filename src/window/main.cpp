@@ -11,6 +11,7 @@
 
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
+#include "toolkit/no_character.h"
 #include "toolkit/qt_text.h"
 #include "translations/translations.h"
 #include "window/display.h"
@@ -79,7 +80,7 @@ int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator
     InstallTranslations();
     // Names the desktop entry, whose icon and name docks show for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glyphora.Glyphora"));
-    Frm1 window(BuildCharTable(page), page, decimalSeparator);
+    Frm1 window(BuildShownCharTable(page), page, decimalSeparator);
     NameDesktopEntryOnX11(window, QGuiApplication::desktopFileName());
     window.show();
     if (shown != nullptr) {

@@ -11,7 +11,7 @@
 namespace glyphora {
 
 QString CharacterText(const CodePage& page, Code code) {
-    return QString(QChar(page.Chr(code)));
+    return page.Defined(code) ? QString(QChar(page.Chr(code))) : QString();
 }
 
 QString CodeText(Code code) {
@@ -28,10 +28,13 @@ QString PanelText(const CharTable& table, Code code) {
 }
 
 QString RowToolTip(const CodePage& page, Code code) {
-    return QCoreApplication::translate("RowToolTip", "Code %1 · 0x%2 · 0o%3 · U+%4")
+    const QString codePoint =
+        page.Defined(code)
+            ? QStringLiteral("U+") + QString::fromStdString(PaddedDigits(page.Chr(code), 16, 4))
+            : QCoreApplication::translate("RowToolTip", "no character");
+    return QCoreApplication::translate("RowToolTip", "Code %1 · 0x%2 · 0o%3 · %4")
                .arg(CodeText(code), QString::fromStdString(PaddedDigits(code, 16, 2)),
-                    QString::fromStdString(PaddedDigits(code, 8, 3)),
-                    QString::fromStdString(PaddedDigits(page.Chr(code), 16, 4))) +
+                    QString::fromStdString(PaddedDigits(code, 8, 3)), codePoint) +
            u'\n' + CodePageText(page);
 }
 

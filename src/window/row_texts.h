@@ -12,7 +12,7 @@ namespace glyphora {
 
 // The texts of one list row that the window shows or copies.
 
-// The character of `code`: "A" for 65.
+// The character of `code`: "A" for 65; nothing for a code that the page leaves undefined.
 QString CharacterText(const CodePage& page, Code code);
 // The decimal digits of `code`: "65".
 QString CodeText(Code code);
@@ -22,8 +22,9 @@ QString ChrTerm(Code code);
 // toolkit's boxes, and the desktop's other programs, break them with LF.
 QString PanelText(const CharTable& table, Code code);
 // The tooltip of the row of `code`: the code in decimal, hexadecimal and octal and the Unicode
-// code point of its character, «Code 192 · 0xC0 · 0o300 · U+0410» in windows-1251, so that
-// what codes 128 to 255 stand for in the code page in use is plain; then the page itself.
+// code point of its character, «Code 192 · 0xC0 · 0o300 · U+0410» in windows-1251, or that it
+// has none, so that what codes 128 to 255 stand for in the code page in use is plain; then
+// the page itself.
 QString RowToolTip(const CodePage& page, Code code);
 // The name of the code page in use, as tooltips give it: «Code page: windows-1251».
 QString CodePageText(const CodePage& page);

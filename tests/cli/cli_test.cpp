@@ -15,7 +15,8 @@
 
 namespace glyphora::test {
 
-TEST_P(Runs, WriteWhatTheyShouldAndEndWithTheirStatus) {
+// Each case writes what it should and ends with its status.
+TEST_P(Runs, WriteAndExit) {
     const Case& c = GetParam();
     const Ran ran = RunProgram(c.run);
     EXPECT_EQ(ran.out, c.out);
@@ -213,7 +214,7 @@ TEST(Table, HasEveryCodeWithItsFields) {
 // The panel's own text, with a terminal's line breaks.
 TEST(Describe, IsThePanelsTextForAnyCode) {
     const CodePage page = Opened("KOI8-R");
-    const CharTable table = BuildCharTable(page);
+    const CharTable table = BuildCharTable(page, {});
     for (const int code : {0, 10, 65, 127, 128, 246, 255}) {
         std::string expected = Utf8(DescriptionText(table, static_cast<Code>(code)));
         std::erase(expected, '\r');
@@ -236,27 +237,50 @@ TEST(ListCodePages, NamesEveryAcceptedPageAndMarksTheLocales) {
     EXPECT_EQ(table.status, 0) << table.err;
 }
 
-// All 256 codes of every page there and back: the plain numbers, and the same characters
-// again from them.
+// The characters of every code of every page there and back: the plain numbers, and the same
+// characters again from them. All 256 codes decode, those without a character to U+FFFD,
+// which are counted.
 TEST(RoundTrip, EveryCodeOfEveryAcceptedPage) {
-    std::string numbers;
+    std::string all;
     for (int code = 0; code < 256; ++code) {
-        numbers += std::to_string(code) + (code < 255 ? " " : "\n");
+        all += std::to_string(code) + (code < 255 ? " " : "\n");
     }
     const std::vector<std::string> pages = AcceptedCodePages();
     ASSERT_GE(pages.size(), 40U);
     for (const std::string& name : pages) {
         const CodePage page = Opened(name);
         Text chars;
+        Text decodedAll;
+        std::string numbers;
+        int undefined = 0;
         for (int code = 0; code < 256; ++code) {
-            chars.push_back(page.Chr(static_cast<Code>(code)));
+            const char16_t ch = page.Chr(static_cast<Code>(code));
+            decodedAll.push_back(ch);
+            if (!page.Defined(static_cast<Code>(code))) {
+                ++undefined;
+                continue;
+            }
+            chars.push_back(ch);
+            numbers += (numbers.empty() ? "" : " ") + std::to_string(code);
         }
+        numbers += '\n';
         const Ran encoded = RunProgram(Args({"-p", name, "-e", "--plain"}, Utf8(chars)));
         EXPECT_EQ(encoded.out, numbers) << name;
         EXPECT_EQ(encoded.status, 0) << name << ": " << encoded.err;
         const Ran decoded = RunProgram(Args({"-p", name, "-d"}, encoded.out));
         EXPECT_EQ(decoded.out, Utf8(chars)) << name;
         EXPECT_EQ(decoded.status, 0) << name << ": " << decoded.err;
+        const Ran decodedAllCodes = RunProgram(Args({"-p", name, "-d"}, all));
+        EXPECT_EQ(decodedAllCodes.out, Utf8(decodedAll)) << name;
+        EXPECT_EQ(decodedAllCodes.status, undefined == 0 ? 0 : 1) << name;
+        EXPECT_EQ(
+            decodedAllCodes.err,
+            undefined == 0 ? std::string()
+            : undefined == 1
+                ? "glyphora: 1 code has no character in " + name + " and was written as U+FFFD\n"
+                : "glyphora: " + std::to_string(undefined) + " codes have no character in " + name +
+                      " and were written as U+FFFD\n")
+            << name;
     }
 }
 

@@ -15,7 +15,7 @@ constexpr std::u16string_view kPrintable = u"Печатаемые символы
 class CharTableTest : public testing::Test {
   protected:
     static const CharTable& Latin() {
-        static const CharTable table = BuildCharTable(Page("windows-1252"));
+        static const CharTable table = TableOf(Page("windows-1252"));
         return table;
     }
     static const CharRow& Row(int code) { return Latin()[static_cast<std::size_t>(code)]; }
@@ -122,7 +122,7 @@ TEST_F(CharTableTest, PrintableAndNationalRows) {
         EXPECT_EQ(Row(code).Family, kAsciiFamily);
         EXPECT_TRUE(Row(code).Note.empty()) << "code " << code;
     }
-    const CharTable cyrillic = BuildCharTable(Page("windows-1251"));
+    const CharTable cyrillic = TableOf(Page("windows-1251"));
     for (int code = 128; code <= 255; ++code) {
         const CharRow& row = cyrillic[static_cast<std::size_t>(code)];
         EXPECT_EQ(row.Family, u"Дополнительные национальные символы ASCII.");
@@ -134,6 +134,55 @@ TEST_F(CharTableTest, PrintableAndNationalRows) {
     EXPECT_EQ(cyrillic[0xC0].Simb, u"\u0410");
     EXPECT_EQ(cyrillic[0xC0].Title, u"National characters: simbol \u0410");
 }
+
+// A code that its page leaves undefined keeps its row, which has the front end's words in
+// place of a character, a name and a note; one below 0xA0 in a page of 8 bits is the C1
+// control of its number, a character like any other.
+struct HoleRow {
+    std::string_view page;
+    Code code;
+    std::u16string_view simb;  // empty: the row has the words of a code without a character
+    std::u16string_view caption;
+};
+
+void PrintTo(const HoleRow& h, std::ostream* os) {
+    *os << h.page << ' ' << int{h.code};
+}
+
+class HoleRows : public testing::TestWithParam<HoleRow> {};
+
+TEST_P(HoleRows, SayWhetherTheCodeHasACharacter) {
+    const auto& [pageName, code, simb, caption] = GetParam();
+    const CharTable table = TableOf(Page(pageName));
+    const CharRow& row = table[code];
+    EXPECT_EQ(row.Family, u"Дополнительные национальные символы ASCII.");
+    EXPECT_EQ(row.Class,
+              u"Используются для представления локализированных символов (букв местного языка).");
+    EXPECT_EQ(ListCaption(table, code), caption);
+    if (simb.empty()) {
+        EXPECT_EQ(row.Simb, kNoCharacter.simb);
+        EXPECT_EQ(row.Title, kNoCharacter.title);
+        EXPECT_EQ(row.Note, kNoCharacter.note);
+        EXPECT_EQ(DescriptionText(table, code),
+                  u"   No character here\r\nДополнительные национальные символы ASCII. "
+                  u"Используются для представления локализированных символов (букв местного "
+                  u"языка).\r\n   Undefined here.");
+    } else {
+        EXPECT_EQ(row.Simb, simb);
+        EXPECT_EQ(row.Title, Text(u"National characters: simbol ") + Text(simb));
+        EXPECT_TRUE(row.Note.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, HoleRows,
+    testing::Values(HoleRow{"US-ASCII", 0x80, {}, u"Code 128 = Simb (none)"},
+                    HoleRow{"US-ASCII", 0xE9, {}, u"Code 233 = Simb (none)"},
+                    HoleRow{"ISO-8859-8", 0xC0, {}, u"Code 192 = Simb (none)"},
+                    HoleRow{"windows-1253", 0xD2, {}, u"Code 210 = Simb (none)"},
+                    HoleRow{"windows-1253", 0xC0, u"\u0390", u"Code 192 = Simb \u0390"},
+                    HoleRow{"windows-1251", 0x98, u"\u0098", u"Code 152 = Simb \u0098"},
+                    HoleRow{"CP869", 0x80, u"\u0080", u"Code 128 = Simb \u0080"}));
 
 struct CaptionCase {
     Code code;

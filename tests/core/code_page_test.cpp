@@ -25,9 +25,19 @@ TEST_P(EveryCodePage, EveryCodeHasItsOwnCharacterAndBack) {
         if (i < 128) {
             EXPECT_EQ(ch, i) << "ASCII code " << i;
         }
+        if (!page.Defined(code)) {
+            EXPECT_EQ(ch, CodePage::kNoCharacter) << "code " << i;
+            EXPECT_GE(i, 0x80) << "code " << i;
+            continue;
+        }
         EXPECT_TRUE(seen.insert(ch).second) << "code " << i << " repeats a character";
         EXPECT_EQ(page.Asc(ch), code) << "code " << i;
     }
+    // No character is encoded to a code without one.
+    for (char32_t ch = 0; ch < 0x10000; ++ch) {
+        ASSERT_TRUE(page.Defined(page.Asc(ch))) << "U+" << std::hex << static_cast<unsigned>(ch);
+    }
+    EXPECT_FALSE(page.Holds(CodePage::kNoCharacter));
 }
 
 INSTANTIATE_TEST_SUITE_P(Accepted, EveryCodePage, testing::ValuesIn(AcceptedCodePages()));
@@ -55,14 +65,45 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, KnownChars,
     testing::Values(
         KnownChar{"windows-1252", 0x80, u'\u20AC'}, KnownChar{"windows-1252", 0xFF, u'\u00FF'},
-        // Undefined positions stand for the Unicode character of their number.
+        // Undefined positions below 0xA0 are the C1 controls of their numbers.
         KnownChar{"windows-1252", 0x81, u'\u0081'}, KnownChar{"windows-1252", 0x9D, u'\u009D'},
         KnownChar{"windows-1251", 0xC0, u'\u0410'}, KnownChar{"windows-1251", 0xFF, u'\u044F'},
         KnownChar{"windows-1251", 0x98, u'\u0098'}, KnownChar{"windows-1250", 0xB9, u'\u0105'},
-        KnownChar{"windows-1253", 0xC1, u'\u0391'}, KnownChar{"windows-1253", 0xAA, u'\u00AA'},
+        KnownChar{"windows-1253", 0xC1, u'\u0391'}, KnownChar{"windows-1253", 0x81, u'\u0081'},
+        KnownChar{"CP869", 0x80, u'\u0080'}, KnownChar{"CP869", 0x94, u'\u0094'},
         KnownChar{"windows-1254", 0xF0, u'\u011F'}, KnownChar{"windows-1255", 0xE0, u'\u05D0'},
         KnownChar{"windows-1256", 0xC7, u'\u0627'}, KnownChar{"windows-1257", 0xE0, u'\u0105'},
         KnownChar{"windows-1258", 0xCC, u'\u0300'}, KnownChar{"windows-874", 0xA1, u'\u0E01'}));
+
+// Codes that the page leaves undefined, from 0xA0 or, in a 7-bit page, from 0x80: none has a
+// character, and the Latin-1 character of the same number, which the page does not hold,
+// has no code.
+struct Hole {
+    std::string_view page;
+    Code code;
+};
+
+void PrintTo(const Hole& h, std::ostream* os) {
+    *os << h.page << ' ' << int{h.code};
+}
+
+class Holes : public testing::TestWithParam<Hole> {};
+
+TEST_P(Holes, HaveNoCharacterAndNoCharacterHasThem) {
+    const auto& [pageName, code] = GetParam();
+    const CodePage page = Page(pageName);
+    EXPECT_FALSE(page.Defined(code));
+    EXPECT_EQ(page.Chr(code), CodePage::kNoCharacter);
+    EXPECT_FALSE(page.Holds(code));
+    EXPECT_EQ(page.Asc(code), '?');
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, Holes,
+                         testing::Values(Hole{"US-ASCII", 0x80}, Hole{"US-ASCII", 0x9F},
+                                         Hole{"US-ASCII", 0xE9}, Hole{"US-ASCII", 0xFF},
+                                         Hole{"ISO-8859-8", 0xC0}, Hole{"ISO-8859-8", 0xFF},
+                                         Hole{"ISO-8859-8", 0xA1}, Hole{"windows-1253", 0xAA},
+                                         Hole{"windows-1253", 0xD2}, Hole{"windows-1253", 0xFF}));
 
 TEST(Asc, CharactersOutsideThePageAreQuestionMarks) {
     const CodePage latin = Page("windows-1252");

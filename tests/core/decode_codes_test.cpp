@@ -27,8 +27,14 @@ struct DecodeCase {
     std::optional<Text> corrected;
 };
 
+// A long text by its start and its length, as the test's name holds the text.
 void PrintTo(const DecodeCase& c, std::ostream* os) {
-    *os << '"' << Utf8(c.text) << '"';
+    constexpr std::size_t kShown = 10;
+    if (c.text.size() <= 2 * kShown) {
+        *os << '"' << Utf8(c.text) << '"';
+    } else {
+        *os << '"' << Utf8(TextView(c.text).substr(0, kShown)) << "...\" of " << c.text.size();
+    }
 }
 
 class DecodeWithPoint : public testing::TestWithParam<DecodeCase> {};
@@ -136,7 +142,9 @@ TEST_P(RoundTrip, AllCodesInBothForms) {
     const CodePage page = Page(GetParam());
     Text all;
     for (int i = 0; i < 256; ++i) {
-        all.push_back(page.Chr(static_cast<Code>(i)));
+        if (page.Defined(static_cast<Code>(i))) {
+            all.push_back(page.Chr(static_cast<Code>(i)));
+        }
     }
     for (const bool prefix : {false, true}) {
         const DecodeResult result = DecodeCodes(EncodeSymbols(all, prefix, page), page, u'.');

@@ -84,9 +84,12 @@ Sample RandomText(std::mt19937& rng, const CodePage& page, int foreignOneIn) {
         if (foreignOneIn > 0 && Uniform(rng, 1, foreignOneIn) == 1) {
             AppendForeignChar(rng, page, sample);
         } else {
-            const char16_t ch = page.Chr(static_cast<Code>(Uniform(rng, 0, 255)));
-            sample.text += ch;
-            sample.expected += ch;
+            const auto code = static_cast<Code>(Uniform(rng, 0, 255));
+            // A code without a character gives none to the text.
+            if (page.Defined(code)) {
+                sample.text += page.Chr(code);
+                sample.expected += page.Chr(code);
+            }
         }
     }
     return sample;
@@ -97,22 +100,17 @@ struct RoundTripCase {
     int foreignOneIn;  // 0: none
 };
 
-void PrintTo(const RoundTripCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 using RoundTripParam = std::tuple<std::string_view, RoundTripCase>;
+
+// "windows-1252, and foreign ones": the page and the kind of text, for the test's name.
+void PrintTo(const RoundTripParam& param, std::ostream* os) {
+    *os << std::get<0>(param) << ", " << std::get<1>(param).name;
+}
 
 class RoundTripProperty : public testing::TestWithParam<RoundTripParam> {};
 
-// "windows_1252_PageCharacters": test names allow letters, digits and "_" only.
-std::string RoundTripName(const testing::TestParamInfo<RoundTripParam>& test) {
-    std::string name(std::get<0>(test.param));
-    std::replace(name.begin(), name.end(), '-', '_');
-    return name + "_" + std::get<1>(test.param).name;
-}
-
-TEST_P(RoundTripProperty, DecodingTheCodesGivesTheTextBack) {
+// Decoding the codes of a text gives the text back.
+TEST_P(RoundTripProperty, CodesDecodeToTheText) {
     const auto& [pageName, kind] = GetParam();
     const CodePage page = Page(pageName);
     SCOPED_TRACE(SeedTrace());
@@ -134,20 +132,24 @@ TEST_P(RoundTripProperty, DecodingTheCodesGivesTheTextBack) {
 
 INSTANTIATE_TEST_SUITE_P(Supported, RoundTripProperty,
                          testing::Combine(testing::ValuesIn(LocaleCodePages()),
-                                          testing::Values(RoundTripCase{"PageCharacters", 0},
-                                                          RoundTripCase{"WithForeignCharacters",
-                                                                        4})),
-                         RoundTripName);
+                                          testing::Values(RoundTripCase{"its characters", 0},
+                                                          RoundTripCase{"and foreign ones", 4})));
 
 class EveryCode : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(EveryCode, RoundTripsAndHasWellFormedTexts) {
     const CodePage page = Page(GetParam());
-    const CharTable table = BuildCharTable(page);
+    const CharTable table = TableOf(page);
     for (int i = 0; i < 256; ++i) {
         const auto code = static_cast<Code>(i);
         SCOPED_TRACE("code " + std::to_string(i));
-        EXPECT_EQ(page.Asc(page.Chr(code)), code);
+        if (page.Defined(code)) {
+            EXPECT_EQ(page.Asc(page.Chr(code)), code);
+        } else {
+            EXPECT_EQ(table[code].Simb, kNoCharacter.simb);
+            EXPECT_EQ(table[code].Title, kNoCharacter.title);
+            EXPECT_EQ(table[code].Note, kNoCharacter.note);
+        }
 
         const Text caption = ListCaption(table, code);
         const std::string opening = "Code " + std::to_string(i) + " = Simb ";

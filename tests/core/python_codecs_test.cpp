@@ -152,14 +152,16 @@ TEST(PythonCodecs, AgreeWithEveryAcceptedPageButTheKnownRevisions) {
         for (const auto& [codecName, vendor] : codecs) {
             for (unsigned code = 0; code < 256; ++code) {
                 const char32_t want = (*vendor)[code];
-                // Where the vendor has no character, neither may the page; where it has
-                // one, the page shows that one.
-                const char32_t here = want == kUndefined
-                                          ? (iconvTable[code].kind == ByteMeaning::Kind::Undefined
-                                                 ? kUndefined
-                                                 : iconvTable[code].ch)
-                                          : page.Chr(static_cast<Code>(code));
-                if (here == want) {
+                // Where the vendor has a character, the page shows that one; where it has
+                // none, neither has the page, but for codes 0x80 to 0x9F that the C library
+                // leaves undefined too, which read as the C1 controls of their numbers.
+                const bool c1 = code >= 0x80 && code <= 0x9F && want == kUndefined &&
+                                iconvTable[code].kind == ByteMeaning::Kind::Undefined &&
+                                page.Chr(static_cast<Code>(code)) == code;
+                const char32_t here = page.Defined(static_cast<Code>(code))
+                                          ? page.Chr(static_cast<Code>(code))
+                                          : kUndefined;
+                if (here == want || c1) {
                     continue;
                 }
                 const auto* known = std::find_if(kKnownRevisions.begin(), kKnownRevisions.end(),

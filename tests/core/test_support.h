@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chartable/char_table.h"
 #include "codepage/code_page.h"
 #include "codepage/text.h"
 
@@ -23,6 +24,15 @@ inline CodePage Page(std::string_view name) {
         throw std::runtime_error("code page not available: " + std::string(name));
     }
     return *page;
+}
+
+// The words that a front end gives the rows of codes without a character: the tests' own,
+// so that such a row is told apart from the others.
+inline const NoCharacterTexts kNoCharacter{u"(none)", u"No character here", u"Undefined here."};
+
+// The table of `page`, with those words.
+inline CharTable TableOf(const CodePage& page) {
+    return BuildCharTable(page, kNoCharacter);
 }
 
 // What the shell `command` writes to standard output; nothing when it fails.

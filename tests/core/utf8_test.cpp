@@ -14,13 +14,26 @@ struct Case {
     std::optional<std::size_t> invalidAt;
 };
 
+// The bytes on one line, each outside printable ASCII as \xHH; GoogleTest's own printer
+// adds their text on a line of its own, which a test's name cannot hold.
 void PrintTo(const Case& c, std::ostream* os) {
-    *os << testing::PrintToString(c.bytes);
+    *os << '"';
+    for (const char c8 : c.bytes) {
+        const auto byte = static_cast<unsigned char>(c8);
+        if (byte >= 0x20 && byte < 0x7F) {
+            *os << byte;
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            *os << "\\x" << kHex[byte >> 4] << kHex[byte & 0xF];
+        }
+    }
+    *os << '"';
 }
 
 class Utf8Cases : public testing::TestWithParam<Case> {};
 
-TEST_P(Utf8Cases, ReadWholeAndInEveryTwoPieces) {
+// Read whole, and cut in two at every byte.
+TEST_P(Utf8Cases, ReadWholeAndCut) {
     const Case& c = GetParam();
     Text whole;
     const Utf8Read read = AppendUtf8(c.bytes, true, whole);

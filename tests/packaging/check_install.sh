@@ -25,8 +25,24 @@ for line in BusName=org.glyphora.Glyphora.SearchProvider \
     Version=2; do
     grep -qx "$line" "$share/gnome-shell/search-providers/org.glyphora.Glyphora.search-provider.ini"
 done
-grep -qx 'X-Plasma-DBusRunner-Path=/org/glyphora/Glyphora/SearchProvider' \
-    "$share/krunner/dbusplugins/plasma-runner-glyphora.desktop"
+runner=$share/krunner/dbusplugins/plasma-runner-glyphora.desktop
+grep -qx 'X-Plasma-DBusRunner-Path=/org/glyphora/Glyphora/SearchProvider' "$runner"
+# The keys by which Plasma 5 and Plasma 6 both know a D-Bus runner.
+for line in X-Plasma-API=DBus X-Plasma-DBusRunner-Service=org.glyphora.Glyphora.SearchProvider \
+    X-KDE-PluginInfo-Name=org.glyphora.Glyphora X-KDE-PluginInfo-EnabledByDefault=true; do
+    grep -qx "$line" "$runner" || { echo "the KRunner plugin lacks $line" >&2; exit 1; }
+done
+# KRunner's help pairs each syntax with the description at the same place of the other list,
+# in each language.
+items() { grep "^$1=" "$runner" | cut -d= -f2- | tr , '\n' | grep -c .; }
+for lang in '' '\[ru\]'; do
+    syntaxes=$(items "X-Plasma-Runner-Syntaxes$lang")
+    descriptions=$(items "X-Plasma-Runner-Syntax-Descriptions$lang")
+    if [[ $syntaxes -lt 1 || $syntaxes -ne $descriptions ]]; then
+        echo "KRunner's syntaxes$lang: $syntaxes, their descriptions: $descriptions" >&2
+        exit 1
+    fi
+done
 
 # Pedantic, the validator's one remaining hint is about the capitals of the id, which stays
 # reverse-DNS like the GNOME applications' ids; no other issue passes, however slight.

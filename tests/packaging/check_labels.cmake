@@ -1,12 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Glyphora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails naming every test of the build folder BUILD that has no label matching the regular
-# expression LAYERS.
-execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD} -N -LE "${LAYERS}"
-    OUTPUT_VARIABLE listing RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "ctest -N failed (${status}):\n${listing}")
-endif()
+# expression LAYERS (listed in the folder LISTING, see test_listing.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/test_listing.cmake)
+glyphora_ctest(listing -N -LE "${LAYERS}")
+file(REMOVE_RECURSE ${LISTING})
 string(REGEX MATCHALL "Test +#[0-9]+: [^\n]+" unlabelled "${listing}")
 if(unlabelled)
     list(JOIN unlabelled "\n" unlabelled)

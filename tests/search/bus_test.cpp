@@ -115,49 +115,63 @@ class BusTest : public QObject {
 
     uint OwnerPid() { return bus_.interface()->servicePid(kService).value(); }
 
-    // The table of queries and what both desktops show for them.
+    // The table of queries and what both desktops show for them: the title and the subtitle
+    // whole on the first line, and the description of a single character, which GNOME Shell
+    // puts after the subtitle on its second line and KRunner on a line below the title.
     static void AddTableRows() {
         QTest::addColumn<QStringList>("terms");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("subtitle");
-        const QString zhe = QStringLiteral("Ж · windows-1251 · National characters: simbol Ж");
-        const QString code198 =
-            QStringLiteral("198 · windows-1251 · National characters: simbol Ж");
-        const auto row = [](const char* name, const QString& search, const char* title,
-                            const QString& subtitle) {
-            QTest::newRow(name) << search.split(u' ') << QString::fromUtf8(title) << subtitle;
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("clipboard");
+        const auto row = [](const char* search, const char* title, const char* subtitle,
+                            const char* description, const QString& clipboard) {
+            QTest::newRow(search) << QString::fromUtf8(search).split(u' ')
+                                  << QString::fromUtf8(title) << QString::fromUtf8(subtitle)
+                                  << QString::fromUtf8(description) << clipboard;
         };
-        row("asc Ж", QStringLiteral("asc Ж"), "198", zhe);
-        row("Asc(Ж)", QStringLiteral("Asc(Ж)"), "198", zhe);
-        row("code Ж", QStringLiteral("code Ж"), "198", zhe);
-        row("asc Hi", QStringLiteral("asc Hi"), "72 105",
-            QStringLiteral("2 characters · windows-1251"));
-        row("chr 198", QStringLiteral("chr 198"), "Ж", code198);
-        row("Chr(198)", QStringLiteral("Chr(198)"), "Ж", code198);
-        row("chr 72 105", QStringLiteral("chr 72 105"), "Hi",
-            QStringLiteral("72 105 · windows-1251"));
-        row("Chr(72) & Chr(105)", QStringLiteral("Chr(72) & Chr(105)"), "Hi",
-            QStringLiteral("72 105 · windows-1251"));
-        row("Ж", QStringLiteral("Ж"), "198", zhe);
-        row("€", QStringLiteral("€"), "136",
-            QStringLiteral("€ · windows-1251 · National characters: simbol €"));
-        row("«", QStringLiteral("«"), "171",
-            QStringLiteral("« · windows-1251 · National characters: simbol «"));
-        row("cp866 asc Ж", QStringLiteral("cp866 asc Ж"), "134",
-            QStringLiteral("Ж · CP866 · National characters: simbol Ж"));
-        row("koi8-r chr 246", QStringLiteral("koi8-r chr 246"), "Ж",
-            QStringLiteral("246 · KOI8-R · National characters: simbol Ж"));
-        row("KOI8-R Asc(Hi)", QStringLiteral("KOI8-R Asc(Hi)"), "72 105",
-            QStringLiteral("2 characters · KOI8-R"));
-        row("chr 10", QStringLiteral("chr 10"), "\u240A",
-            QStringLiteral("10 · windows-1251 · Line Feed (перевод строки)"));
+        const auto codes = [&](const char* search, const char* title, const char* subtitle,
+                               const char* description = "") {
+            row(search, title, subtitle, description, QString::fromUtf8(title));
+        };
+        codes("asc Ж", "198", "Ж · windows-1251", "National characters: simbol Ж");
+        codes("Asc(Ж)", "198", "Ж · windows-1251", "National characters: simbol Ж");
+        codes("code Ж", "198", "Ж · windows-1251", "National characters: simbol Ж");
+        codes("asc ?", "63", "? · windows-1251", "Simbol: Question mark");
+        codes("asc Hi", "72 105", "2 characters · windows-1251");
+        row("chr 198", "Ж", "198 · windows-1251", "National characters: simbol Ж",
+            QStringLiteral("Ж"));
+        row("Chr(198)", "Ж", "198 · windows-1251", "National characters: simbol Ж",
+            QStringLiteral("Ж"));
+        row("chr 72 105", "Hi", "72 105 · windows-1251", "", QStringLiteral("Hi"));
+        row("Chr(72) & Chr(105)", "Hi", "72 105 · windows-1251", "", QStringLiteral("Hi"));
+        codes("Ж", "198", "Ж · windows-1251", "National characters: simbol Ж");
+        codes("€", "136", "€ · windows-1251", "National characters: simbol €");
+        codes("«", "171", "« · windows-1251", "National characters: simbol «");
+        codes("cp866 asc Ж", "134", "Ж · CP866", "National characters: simbol Ж");
+        row("koi8-r chr 246", "Ж", "246 · KOI8-R", "National characters: simbol Ж",
+            QStringLiteral("Ж"));
+        codes("KOI8-R Asc(Hi)", "72 105", "2 characters · KOI8-R");
+        // Control codes by the list's mnemonic, which every font draws; copied as they are.
+        row("chr 10", "LF", "10 · windows-1251", "Line Feed (перевод строки)",
+            QStringLiteral("\n"));
+        row("chr 7", "BEL", "7 · windows-1251", "Bell (звуковой сигнал)", QStringLiteral("\a"));
+        row("chr 0", "NUL", "0 · windows-1251", "Null (no character- нет данных)",
+            QString(1, QChar(0)));
+        row("chr 72 105 0", "Hi · 1 character not shown", "72 105 0 · windows-1251", "",
+            QStringLiteral("Hi") + QChar(0));
+        row("chr 7 7", "2 characters not shown", "7 7 · windows-1251", "", QStringLiteral("\a\a"));
+        row("chr 32 32", "\u2423\u2423", "32 32 · windows-1251", "", QStringLiteral("  "));
     }
 
+    // A lone ASCII character is a word or one of the desktops' own signs: KRunner's «?» help,
+    // its «=» calculator, its «#» special characters.
     static void AddNothingRows() {
         QTest::addColumn<QStringList>("terms");
         for (const char* search :
              {"a", "table", "198", "asc", "chr", "ascii table", "asc é", "chr abc", "Chr(x)",
-              "nosuchpage asc Ж", "utf-8 asc Ж", "asc \xF0\x9D\x84\x9E", "\xF0\x9D\x84\x9E"}) {
+              "nosuchpage asc Ж", "utf-8 asc Ж", "asc \xF0\x9D\x84\x9E", "\xF0\x9D\x84\x9E", "?",
+              "=", "#", ":", "/", "."}) {
             QTest::newRow(search) << QString::fromUtf8(search).split(u' ');
         }
     }
@@ -186,6 +200,8 @@ class BusTest : public QObject {
         QFETCH(QStringList, terms);
         QFETCH(QString, title);
         QFETCH(QString, subtitle);
+        QFETCH(QString, description);
+        QFETCH(QString, clipboard);
         const QStringList ids = InitialResults(terms);
         QCOMPARE(ids.size(), 1);
         const QDBusMessage narrower =
@@ -195,9 +211,15 @@ class BusTest : public QObject {
         QCOMPARE(metas.size(), 1);
         QCOMPARE(metas[0].value(QStringLiteral("id")).toString(), ids[0]);
         QCOMPARE(metas[0].value(QStringLiteral("name")).toString(), title);
-        QCOMPARE(metas[0].value(QStringLiteral("description")).toString(), subtitle);
+        QCOMPARE(metas[0].value(QStringLiteral("description")).toString(),
+                 description.isEmpty() ? subtitle : subtitle + QStringLiteral(" · ") + description);
         QCOMPARE(metas[0].value(QStringLiteral("gicon")).toString(),
                  QStringLiteral("org.glyphora.Glyphora"));
+        // No text with NUL, which a D-Bus string cannot carry, rather than one cut short.
+        QCOMPARE(metas[0].contains(QStringLiteral("clipboardText")), !clipboard.contains(QChar(0)));
+        if (!clipboard.contains(QChar(0))) {
+            QCOMPARE(metas[0].value(QStringLiteral("clipboardText")).toString(), clipboard);
+        }
     }
 
     void answersKRunner_data() { AddTableRows(); }
@@ -205,11 +227,15 @@ class BusTest : public QObject {
         QFETCH(QStringList, terms);
         QFETCH(QString, title);
         QFETCH(QString, subtitle);
+        QFETCH(QString, description);
         // KRunner sends what was typed, blanks and all.
         const QList<Match> matches =
             Matches(QStringLiteral("  ") + terms.join(QStringLiteral("  ")));
         QCOMPARE(matches.size(), 1);
-        QCOMPARE(matches[0].text, title);
+        QCOMPARE(matches[0].text,
+                 description.isEmpty() ? title : title + QStringLiteral("\n") + description);
+        QCOMPARE(matches[0].properties.value(QStringLiteral("multiline")).toBool(),
+                 !description.isEmpty());
         QCOMPARE(matches[0].properties.value(QStringLiteral("subtext")).toString(), subtitle);
         QCOMPARE(matches[0].iconName, QStringLiteral("org.glyphora.Glyphora"));
         QCOMPARE(matches[0].type, 100);
@@ -332,7 +358,9 @@ class BusTest : public QObject {
                      .value(0)
                      .properties.value(QStringLiteral("subtext"))
                      .toString(),
-                 QStringLiteral("Ж · windows-1251 · National characters: simbol Ж"));
+                 QStringLiteral("Ж · windows-1251"));
+        QCOMPARE(Matches(QStringLiteral("chr 72 105 0 0")).value(0).text,
+                 QStringLiteral("Hi · 2 символа не показаны"));
     }
 
     // Idle for a while, the service gives its name back and ends; the next search starts it

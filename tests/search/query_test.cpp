@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <optional>
 #include <variant>
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                               Query{Kind::Characters, u"Chr(72) & Chr(105)", ""}},
                     QueryCase{u"Ж", Query{Kind::Codes, u"Ж", ""}},
                     QueryCase{u"«", Query{Kind::Codes, u"«", ""}},
-                    QueryCase{u"#", Query{Kind::Codes, u"#", ""}},
+                    QueryCase{u"€", Query{Kind::Codes, u"€", ""}},
+                    QueryCase{u"asc ?", Query{Kind::Codes, u"?", ""}},
                     QueryCase{u"cp866 asc Ж", Query{Kind::Codes, u"Ж", "cp866"}},
                     QueryCase{u"KOI8-R Chr(246)", Query{Kind::Characters, u"Chr(246)", "KOI8-R"}}));
 
@@ -64,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                     QueryCase{u"ascii table", std::nullopt}, QueryCase{u"chr", std::nullopt},
                     QueryCase{u"Asc()", std::nullopt}, QueryCase{u"Chr(72", std::nullopt},
                     QueryCase{u"Жж", std::nullopt}, QueryCase{u"cp866 Ж", std::nullopt},
-                    QueryCase{u"страница asc Ж", std::nullopt}));
+                    QueryCase{u"страница asc Ж", std::nullopt}, QueryCase{u"?", std::nullopt},
+                    QueryCase{u"=", std::nullopt}, QueryCase{u"#", std::nullopt},
+                    QueryCase{u":", std::nullopt}, QueryCase{u"/", std::nullopt},
+                    QueryCase{u".", std::nullopt}, QueryCase{u"~", std::nullopt}));
 
 class Answers : public testing::Test {
   protected:
@@ -81,18 +86,22 @@ class Answers : public testing::Test {
 };
 
 TEST_F(Answers, OneCharacterWithItsDescription) {
-    const Answer expected{Kind::Codes, u"Ж", u"198", 1, u"National characters: simbol Ж"};
+    const Answer expected{Kind::Codes, u"Ж", u"198", 1, u"National characters: simbol Ж", u"Ж", 0};
     EXPECT_EQ(Ask(u"asc Ж"), expected);
     EXPECT_EQ(Ask(u"Ж"), expected);
-    const Answer lineFeed{Kind::Characters, u"\n", u"10", 1, u"Line Feed (перевод строки)"};
+    const Answer lineFeed{
+        Kind::Characters, u"\n", u"10", 1, u"Line Feed (перевод строки)", u"LF", 0};
     EXPECT_EQ(Ask(u"chr 10"), lineFeed);
 }
 
 TEST_F(Answers, SeveralCharactersAsTheCommandLineGivesThem) {
-    EXPECT_EQ(Ask(u"asc Hi"), (Answer{Kind::Codes, u"Hi", u"72 105", 2, u""}));
+    EXPECT_EQ(Ask(u"asc Hi"), (Answer{Kind::Codes, u"Hi", u"72 105", 2, u"", u"Hi", 0}));
     for (const TextView codes : {u"chr 72 105", u"Chr(72) & Chr(105)", u"chr Chr(72)Chr(105)"}) {
-        EXPECT_EQ(Ask(codes), (Answer{Kind::Characters, u"Hi", u"72 105", 2, u""})) << Utf8(codes);
+        EXPECT_EQ(Ask(codes), (Answer{Kind::Characters, u"Hi", u"72 105", 2, u"", u"Hi", 0}))
+            << Utf8(codes);
     }
+    EXPECT_EQ(Ask(u"chr 72 105 0"),
+              (Answer{Kind::Characters, Text(u"Hi\0", 3), u"72 105 0", 3, u"", u"Hi", 1}));
     // Out of range, as the code box reads it.
     EXPECT_EQ(Ask(u"chr 300")->codes, u"255");
 }
@@ -113,7 +122,7 @@ TEST_F(Answers, NothingForCharactersWithoutCodeOrCodesWithoutCharacters) {
     EXPECT_EQ(Ask(u"chr abc"), std::nullopt);
     EXPECT_EQ(Ask(u"Chr(x)"), std::nullopt);
     // "?" is a character of its own, not a stand-in for one without a code.
-    EXPECT_EQ(Ask(u"?")->codes, u"63");
+    EXPECT_EQ(Ask(u"asc ?")->codes, u"63");
 }
 
 // The C library takes "cp866!" and "cp866##" for "cp866": endless names of one page open
@@ -159,11 +168,48 @@ TEST(Pages, RefusesNamesLongerThanAnyPagesWithoutAskingTheCLibrary) {
     EXPECT_EQ(pages.OpenPages(), 0U);
 }
 
-TEST(Visible, ShowsControlsAndBlanksAsPictures) {
-    EXPECT_EQ(Visible(u"H\ni\x7F"), u"H\u240Ai\u2421");
-    EXPECT_EQ(Visible(u"  "), u"\u2423\u2423");
-    EXPECT_EQ(Visible(u"a b"), u"a b");
+struct ShownCase {
+    Text symbols;
+    Shown shown;
+};
+
+// Control characters as their code points, so that the case's name stays one readable line.
+void PrintTo(const ShownCase& c, std::ostream* os) {
+    *os << '"';
+    ForEachChar(c.symbols, [&](char32_t ch, TextView units) {
+        if (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F)) {
+            *os << "<U+" << std::hex << std::uppercase << std::setw(4) << std::setfill('0')
+                << static_cast<unsigned>(ch) << std::dec << ">";
+        } else {
+            *os << Utf8(units);
+        }
+    });
+    *os << '"';
 }
+
+class ShowsSymbols : public testing::TestWithParam<ShownCase> {
+  protected:
+    static inline const CodePage page = Page("windows-1251");
+    static inline const CharTable table = TableOf(page);
+};
+
+TEST_P(ShowsSymbols, AsTheDesktopsFontsCanDrawThem) {
+    EXPECT_EQ(ShownSymbols(GetParam().symbols, page, table), GetParam().shown);
+}
+
+// A control code alone by the list's mnemonic; in a text, left out and counted. U+0098 stands
+// for windows-1251's undefined code 152.
+INSTANTIATE_TEST_SUITE_P(
+    Titles, ShowsSymbols,
+    testing::Values(ShownCase{u"Ж", Shown{u"Ж", 0}}, ShownCase{u"\a", Shown{u"BEL", 0}},
+                    ShownCase{Text(1, u'\0'), Shown{u"NUL", 0}},
+                    ShownCase{u"\x7F", Shown{u"DEL", 0}}, ShownCase{u"\x19", Shown{u"EM ", 0}},
+                    ShownCase{u" ", Shown{u"SP", 0}}, ShownCase{u"\u0098", Shown{u"", 1}},
+                    ShownCase{u"H\ni\x7F", Shown{u"Hi", 2}},
+                    ShownCase{u"a\u0098b", Shown{u"ab", 1}}, ShownCase{u"\a\a", Shown{u"", 2}},
+                    ShownCase{u"  ", Shown{u"\u2423\u2423", 0}},
+                    ShownCase{u" \t ", Shown{u"\u2423\u2423", 1}},
+                    ShownCase{u"a b", Shown{u"a b", 0}}));
 
 }  // namespace
 }  // namespace glyphora::search

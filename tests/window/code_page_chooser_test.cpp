@@ -20,6 +20,7 @@
 #include <variant>
 
 #include "codepage/code_page_catalog.h"
+#include "toolkit/no_character.h"
 #include "toolkit/qt_text.h"
 #include "window_fixture.h"
 
@@ -97,7 +98,7 @@ QStringList Kept(const TestWindow& w) {
 // started in `page` shows them.
 void ShowsThePage(TestWindow& w, const char* name) {
     const CodePage page = Page(name);
-    const CharTable table = BuildCharTable(page);
+    const CharTable table = BuildShownCharTable(page);
     for (int code = 0; code < 256; ++code) {
         QCOMPARE(w.L1()->item(code)->text(),
                  ToQString(ListCaption(table, static_cast<Code>(code))));
@@ -215,7 +216,7 @@ void CodePageChooserTest::mouseSwitchesAndTheWindowKeepsItsState() {
     // The panel follows the caret in the new page, as with any selection.
     PressKey(w.txtS(), Qt::Key_End);
     QCOMPARE(w.L1()->ListIndex(), 246);
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(BuildCharTable(Page("KOI8-R")), 246));
+    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(BuildShownCharTable(Page("KOI8-R")), 246));
     DoubleClickRow(w.L1(), 198);
     QCOMPARE(w.txtS()->text(), QStringLiteral("ф"));
 }

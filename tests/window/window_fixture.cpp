@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <map>
 
+#include "toolkit/no_character.h"
 #include "toolkit/qt_text.h"
 #include "window/readable_colors.h"
 
@@ -21,7 +22,7 @@ namespace glyphora::test {
 
 TestWindow::TestWindow(const char* codePage, char16_t decimalSeparator)
     : page_(CodePage::Load(codePage).value()),
-      table_(BuildCharTable(page_)),
+      table_(BuildShownCharTable(page_)),
       decimalSeparator_(decimalSeparator),
       frm_(std::make_unique<Frm1>(table_, page_, decimalSeparator)) {
     frm_->show();

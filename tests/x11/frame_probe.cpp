@@ -6,8 +6,9 @@
 // panel has been opened and closed with real clicks, the outer height (the window plus
 // the frame the window manager reports) must be the designed one, or taller by as much as
 // the frame is taller than the one the window was laid out for, so that every control
-// lies inside; and the window must sit in the centre of the work area by that outer
-// frame. Prints the figures on one line.
+// lies inside; the window must sit in the centre of the work area by that outer frame; and
+// a window manager must offer only the actions of the buttons that do something (close and
+// minimize, not maximize or resize). Prints the figures on one line.
 //
 //   glyphora_frame_probe framed|unframed|replaced WM_CLASS DESKTOP_ENTRY PROGRAM [ARGUMENTS...]
 //
@@ -107,6 +108,26 @@ std::vector<long> CardinalProperty(Display* display, Window window, const char* 
         XFree(data);
     }
     return values;
+}
+
+std::vector<Atom> AtomProperty(Display* display, Window window, const char* name) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const int status =
+        XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False,
+                           XA_ATOM, &type, &format, &items, &left, &data);
+    std::vector<Atom> atoms;
+    if (status == Success && type == XA_ATOM && format == 32) {
+        const auto* values = reinterpret_cast<const Atom*>(data);
+        atoms.assign(values, values + items);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return atoms;
 }
 
 std::optional<Extents> FrameExtents(Display* display, Window window) {
@@ -242,6 +263,36 @@ class Probe {
             return false;
         }
         return true;
+    }
+
+    // The actions the window manager offers on the window, and so the buttons its frame
+    // draws: closing and minimizing, but neither maximizing nor resizing a window of fixed
+    // size.
+    bool CheckActions() {
+        const std::vector<Atom> allowed =
+            AtomProperty(display_, window_, "_NET_WM_ALLOWED_ACTIONS");
+        const auto offers = [&](const char* action) {
+            return std::find(allowed.begin(), allowed.end(),
+                             XInternAtom(display_, action, False)) != allowed.end();
+        };
+        std::string wrong;
+        for (const char* action : {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MINIMIZE"}) {
+            if (!offers(action)) {
+                wrong += std::string(" lacks ") + action;
+            }
+        }
+        for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                                   "_NET_WM_ACTION_RESIZE"}) {
+            if (offers(action)) {
+                wrong += std::string(" offers ") + action;
+            }
+        }
+        if (allowed.empty()) {
+            wrong = " the window manager names none";
+        }
+        std::printf("allowed actions: %zu%s\n", allowed.size(),
+                    wrong.empty() ? "" : (" [" + wrong.substr(1) + "]").c_str());
+        return !allowed.empty() && wrong.empty();
     }
 
     // KDE's and GNOME's hints as xprop reads them: both must name the desktop entry, and
@@ -411,6 +462,9 @@ class Probe {
         good = CheckFixedSize() && good;
         good = CheckClass(wmClass) && good;
         good = CheckDesktopEntry(desktopEntry) && good;
+        if (framed_) {
+            good = CheckActions() && good;
+        }
         if (!TogglePanel()) {
             return false;
         }
