@@ -23,22 +23,7 @@ namespace {
 // The one text of `texts`, else the whole of standard input; nothing when the input cannot
 // be read, which `outcome` then tells.
 std::optional<Text> TheText(std::span<const Text> texts, Outcome& outcome) {
-    if (!texts.empty()) {
-        return texts.front();
-    }
-    Text text;
-    std::optional<std::size_t> invalidAt;
-    const bool read = ReadText(
-        STDIN_FILENO, text, [] { return true; }, invalidAt);
-    if (invalidAt) {
-        outcome.InvalidUtf8(*invalidAt);
-        return std::nullopt;
-    }
-    if (!read) {
-        outcome.ReadFailed();
-        return std::nullopt;
-    }
-    return text;
+    return texts.empty() ? WholeInput(outcome) : std::optional<Text>(texts.front());
 }
 
 void WritePageName(const CodePage& page, Output& out) {

@@ -3,6 +3,7 @@
 
 #include "cli/outcome.h"
 
+#include <unistd.h>
 #include <QString>
 
 #include <cerrno>
@@ -37,6 +38,22 @@ void Outcome::ReadFailed() {
 
 void Outcome::HoldFailed() {
     holdError_ = errno;
+}
+
+std::optional<Text> WholeInput(Outcome& outcome) {
+    Text text;
+    std::optional<std::size_t> invalidAt;
+    const bool read = ReadText(
+        STDIN_FILENO, text, [] { return true; }, invalidAt);
+    if (invalidAt) {
+        outcome.InvalidUtf8(*invalidAt);
+        return std::nullopt;
+    }
+    if (!read) {
+        outcome.ReadFailed();
+        return std::nullopt;
+    }
+    return text;
 }
 
 int Outcome::Finish(Output& out) const {

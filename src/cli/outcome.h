@@ -46,4 +46,8 @@ class Outcome {
     std::optional<UnopenedPage> unopened_;
 };
 
+// The whole of standard input; nothing when it cannot be read or is not UTF-8, which
+// `outcome` then tells.
+std::optional<Text> WholeInput(Outcome& outcome);
+
 }  // namespace glyphora::cli

@@ -325,6 +325,10 @@ With no option, opens the window.</source>
         <source>Answer the desktop&apos;s search (GNOME Shell&apos;s overview, KRunner) on the session bus until idle for a while. The bus starts it when a search first asks.</source>
         <translation>Отвечать на поиск рабочего стола (обзор GNOME Shell, KRunner) по сеансовой шине, пока запросы не прекратятся на некоторое время. Шина запускает эту службу сама при первом запросе поиска.</translation>
     </message>
+    <message>
+        <source>Open the window as --show does, with the whole of standard input as TEXT.</source>
+        <translation>Открыть окно, как --show, со всем стандартным вводом в качестве TEXT.</translation>
+    </message>
 </context>
 <context>
     <name>RowToolTip</name>

@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
              1},
         Case{"invalid UTF-8 for decoding", Args({"-d"}, "65 \xC0\x80"), "",
              "glyphora: invalid UTF-8 at byte 3\n", 1},
+        Case{"invalid UTF-8 for the window", Args({"--show-input"}, "Hi \xC0\x80"), "",
+             "glyphora: invalid UTF-8 at byte 3\n", 1},
         Case{"invalid UTF-8 in an argument", Args({"-e", "ok", "a\xED\xA0\x80"}), "",
              "glyphora: invalid UTF-8 at byte 1 of argument 3\n", 1}));
 
@@ -112,12 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknown option", Args({"--bogus"}), "",
              "glyphora: Unknown option 'bogus'.\n" + kTryHelp, 2},
         Case{"two modes", Args({"-e", "-d"}), "",
-             "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show and "
+             "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show, "
+             "--show-input and "
              "--search-provider exclude each other.\n" +
                  kTryHelp,
              2},
         Case{"show with a command-line mode", Args({"--show", "Hi", "-e"}), "",
-             "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show and "
+             "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show, "
+             "--show-input and "
              "--search-provider exclude each other.\n" +
                  kTryHelp,
              2},
