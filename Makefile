@@ -3,6 +3,8 @@
 # Glyphora: `make run` starts the program, `make test` runs every test.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+# The build's own lines and CMake's messages, without make's about the folders it enters.
+MAKEFLAGS += --no-print-directory
 
 # `make bench` measures the conversions, the start-up, the window under a large text and the
 # command line against their floors; `make fuzz` fuzzes the core.
@@ -29,17 +31,23 @@ SANITIZER_ENV := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leak_suppress
 all: build
 
 # The Debian packages (scripts/packages/): the program needs the build set, the tests add
-# the test set, and the release and desktop checks the release set, which `make test`
-# installs where it may install anything: as root, or in CI.
-TEST_SETS := build test $(if $(or $(CI),$(filter 0,$(shell id -u))),release)
+# the test set, and the package, release and desktop checks the package and release sets,
+# which `make test` installs where it may install anything: as root, or in CI.
+TEST_SETS := build test $(if $(or $(CI),$(filter 0,$(shell id -u))),package release)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # CMake's warnings and errors, and the notes of the project's own, reach the terminal.
 CONFIGURE = cmake -S . --log-level=NOTICE $(CMAKE_FLAGS)
 # Configures the build folder $(1) with the tests (ON) or without (OFF), unless it was
 # configured so before (its install script comes only from a configuration that got through);
 # after that the build runs CMake again itself when it must.
-configured = [ -f $(1)/cmake_install.cmake ] && grep -qsx 'BUILD_TESTING:BOOL=$(2)' $(1)/CMakeCache.txt
+configured = { [ -f $(1)/cmake_install.cmake ] && grep -qsx "BUILD_TESTING:BOOL=$(2)" $(1)/CMakeCache.txt; }
 configure_once = $(configured) || $(CONFIGURE) -B $(1) -DBUILD_TESTING=$(2) $(3)
+# The program alone needs no test: a folder configured with the tests builds its targets, any
+# other is configured without them.
+configure_program = $(call configured,$(BUILD),ON) || $(call configure_once,$(BUILD),OFF)
+# Runs a command that writes into the folder $(1); as root in a clone that someone else owns
+# (`sudo make test`), what root made there goes back to the clone's owner afterwards.
+in = scripts/give-back $(1) --
 
 # The locales that the manual pages are made in and the tests of the translations run in.
 LOCALES := ru_RU.UTF-8
@@ -49,32 +57,33 @@ setup:
 	@scripts/ensure-locales $(LOCALES)
 
 configure: setup
-	@$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON
+	@$(call in,$(BUILD)) $(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON
 
 build: setup
-	@$(call configure_once,$(BUILD),ON)
-	@cmake --build $(BUILD) -j $(JOBS)
+	@$(call in,$(BUILD)) sh -c '$(call configure_once,$(BUILD),ON)'
+	@$(call in,$(BUILD)) cmake --build $(BUILD) -j $(JOBS)
 
-# Only the program and the window's module: a folder configured without the tests, or the
-# two targets of one configured with them.
+# The program with the modules of the window and the search service that it loads.
 run:
 	@scripts/ensure-packages build
-	@$(call configured,$(BUILD),ON) || $(call configure_once,$(BUILD),OFF)
-	@cmake --build $(BUILD) -j $(JOBS) --target glyphora glyphora_window_module
+	@$(call in,$(BUILD)) sh -c '$(configure_program)'
+	@$(call in,$(BUILD)) cmake --build $(BUILD) -j $(JOBS) --target glyphora
 	@$(BUILD)/bin/glyphora
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(call in,$(BUILD)) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitized: setup
-	@$(call configure_once,$(SANITIZED_BUILD),ON,-DGLYPHORA_SANITIZE=ON -DGLYPHORA_HARDENING=OFF)
-	@cmake --build $(SANITIZED_BUILD) -j $(JOBS)
-	@cd $(SANITIZED_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	@$(call in,$(SANITIZED_BUILD)) sh -c \
+		'$(call configure_once,$(SANITIZED_BUILD),ON,-DGLYPHORA_SANITIZE=ON -DGLYPHORA_HARDENING=OFF)'
+	@$(call in,$(SANITIZED_BUILD)) cmake --build $(SANITIZED_BUILD) -j $(JOBS)
+	@$(call in,$(SANITIZED_BUILD)) env $(SANITIZER_ENV) \
+		ctest --test-dir $(SANITIZED_BUILD) --output-on-failure -j $(JOBS)
 
 bench:
 	@scripts/ensure-packages build test
-	@$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) \
+	@$(call in,$(BENCH_BUILD)) $(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	@$(call in,$(BENCH_BUILD)) cmake --build $(BENCH_BUILD) -j $(JOBS) \
 		--target glyphora_bench glyphora_startup_bench glyphora_window_bench glyphora_cli_bench \
 		glyphora_search_benches
 	@$(BENCH_BUILD)/bench/glyphora_bench $(BENCH_ARGS)
@@ -86,18 +95,32 @@ bench:
 # The whole tree is instrumented, so that the fuzzers see the coverage of the core.
 fuzz:
 	@scripts/ensure-packages build test release
-	@$(CONFIGURE) -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ \
+	@$(call in,$(FUZZ_BUILD)) $(CONFIGURE) -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DGLYPHORA_LIBFUZZER=ON -DGLYPHORA_HARDENING=OFF
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target glyphora_fuzzers
+	@$(call in,$(FUZZ_BUILD)) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target glyphora_fuzzers
 	@fuzz/run.sh $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS)
 
 PREFIX ?= /usr/local
 
-install: build
-	@cmake --install $(BUILD) --prefix $(PREFIX)
+# What is installed, and nothing else: the program, its modules and manual pages (the
+# Russian one is made in the Russian locale), built with the build set alone.
+define build_installed
+@scripts/ensure-locales $(LOCALES)
+@$(call in,$(BUILD)) sh -c '$(configure_program)'
+@$(call in,$(BUILD)) cmake --build $(BUILD) -j $(JOBS) --target glyphora_installed
+endef
 
-package: build
-	@cd $(BUILD) && cpack -G DEB
+install:
+	@scripts/ensure-writable $(PREFIX)
+	@scripts/ensure-packages build
+	$(build_installed)
+	@$(call in,$(BUILD)) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The same, made into a .deb with the package set's tools, which find its dependencies.
+package:
+	@scripts/ensure-packages build package
+	$(build_installed)
+	@$(call in,$(BUILD)) cpack -G DEB -B $(BUILD) --config $(BUILD)/CPackConfig.cmake
 
 # The pictures in the README: the real window, drawn offscreen by its own test.
 SHOTS := glyphora-closed.png glyphora-open.png glyphora-code-pages.png

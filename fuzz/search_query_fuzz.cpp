@@ -66,6 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TextView rest = TextView(words).substr(0, words.size() - (words.ends_with(u')') ? 1 : 0));
     FUZZ_CHECK(words.ends_with(query->text) || rest.ends_with(query->text));
 
+    // The repair has a target of its own.
+    if (query->kind == Query::Kind::Repair) {
+        return 0;
+    }
     const std::optional<Answer> answer = AnswerQuery(*query, page, TableOf(page), separator);
     if (!answer) {
         return 0;

@@ -20,12 +20,6 @@
 namespace glyphora::cli {
 namespace {
 
-// The one text of `texts`, else the whole of standard input; nothing when the input cannot
-// be read, which `outcome` then tells.
-std::optional<Text> TheText(std::span<const Text> texts, Outcome& outcome) {
-    return texts.empty() ? WholeInput(outcome) : std::optional<Text>(texts.front());
-}
-
 void WritePageName(const CodePage& page, Output& out) {
     out.Write(page.Name());
     out.Write("\t");
@@ -33,10 +27,29 @@ void WritePageName(const CodePage& page, Output& out) {
 
 }  // namespace
 
+std::optional<Text> OneText(std::span<const Text> texts, Outcome& outcome) {
+    if (!texts.empty()) {
+        return texts.front();
+    }
+    Text text;
+    std::optional<std::size_t> invalidAt;
+    const bool read = ReadText(
+        STDIN_FILENO, text, [] { return true; }, invalidAt);
+    if (invalidAt) {
+        outcome.InvalidUtf8(*invalidAt);
+        return std::nullopt;
+    }
+    if (!read) {
+        outcome.ReadFailed();
+        return std::nullopt;
+    }
+    return text;
+}
+
 int EncodeOnEveryPage(std::span<const Text> texts, bool plain) {
     Outcome outcome;
     Output out(STDOUT_FILENO);
-    const std::optional<Text> text = TheText(texts, outcome);
+    const std::optional<Text> text = OneText(texts, outcome);
     if (!text) {
         return outcome.Finish(out);
     }
@@ -65,7 +78,7 @@ int EncodeOnEveryPage(std::span<const Text> texts, bool plain) {
 int DecodeOnEveryPage(std::span<const Text> codes, char16_t decimalSeparator) {
     Outcome outcome;
     Output out(STDOUT_FILENO);
-    std::optional<Text> text = TheText(codes, outcome);
+    std::optional<Text> text = OneText(codes, outcome);
     if (!text) {
         return outcome.Finish(out);
     }

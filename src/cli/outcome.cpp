@@ -3,7 +3,6 @@
 
 #include "cli/outcome.h"
 
-#include <unistd.h>
 #include <QString>
 
 #include <cerrno>
@@ -24,13 +23,11 @@ void Say(const char* text, const QString& argument) {
     cli::Say(Translate("Messages", text).arg(argument).toStdString());
 }
 
-// A number that takes the same plural form as `count` in every language: the forms depend
-// on the last digits, and the translation functions take an int.
+}  // namespace
+
 int PluralOf(std::size_t count) {
     return count <= INT_MAX ? static_cast<int>(count) : 1000000 + static_cast<int>(count % 100);
 }
-
-}  // namespace
 
 void Outcome::ReadFailed() {
     readError_ = errno;
@@ -38,22 +35,6 @@ void Outcome::ReadFailed() {
 
 void Outcome::HoldFailed() {
     holdError_ = errno;
-}
-
-std::optional<Text> WholeInput(Outcome& outcome) {
-    Text text;
-    std::optional<std::size_t> invalidAt;
-    const bool read = ReadText(
-        STDIN_FILENO, text, [] { return true; }, invalidAt);
-    if (invalidAt) {
-        outcome.InvalidUtf8(*invalidAt);
-        return std::nullopt;
-    }
-    if (!read) {
-        outcome.ReadFailed();
-        return std::nullopt;
-    }
-    return text;
 }
 
 int Outcome::Finish(Output& out) const {

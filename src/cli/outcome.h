@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <utility>
+#include <span>
 
 #include "codepage/code_page.h"
 #include "codepage/code_page_catalog.h"
@@ -46,8 +47,12 @@ class Outcome {
     std::optional<UnopenedPage> unopened_;
 };
 
-// The whole of standard input; nothing when it cannot be read or is not UTF-8, which
-// `outcome` then tells.
-std::optional<Text> WholeInput(Outcome& outcome);
+// The one text of `texts`, else the whole of standard input; nothing when the input cannot
+// be read, which `outcome` then tells.
+std::optional<Text> OneText(std::span<const Text> texts, Outcome& outcome);
+
+// A number that takes the same plural form as `count` in every language: the forms depend
+// on the last digits, and the translation functions take an int.
+int PluralOf(std::size_t count);
 
 }  // namespace glyphora::cli

@@ -21,7 +21,7 @@ bool AnyUndefined(const CodePage& page) {
 NoCharacterTexts NoCharacterWords(const CodePage& page) {
     const QString name = QString::fromStdString(page.Name());
     return {
-        .simb = ToText(Translate("CharTable", "(no character)",
+        .simb = ToText(Translate("CharTable", "(none)",
                                  "in the list and the table in place of a code's character")),
         .title = ToText(Translate("CharTable", "No character in code page %1").arg(name)),
         .note = ToText(Translate("CharTable",

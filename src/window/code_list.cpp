@@ -116,7 +116,8 @@ void CodeList::contextMenuEvent(QContextMenuEvent* event) {
 
 void CodeList::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        if (const int row = ListIndex(); row >= 0) {
+        // A code without a character has none to copy, and the clipboard keeps what it has.
+        if (const int row = ListIndex(); row >= 0 && page_->Defined(static_cast<Code>(row))) {
             QApplication::clipboard()->setText(CharacterText(*page_, static_cast<Code>(row)));
         }
         return;

@@ -64,6 +64,8 @@ void ListMenu::Open(const CharTable& table, const CodePage& page, std::optional<
     for (QAction* copy : copies_) {
         copy->setEnabled(row.has_value());
     }
+    // A code without a character has none to copy.
+    copies_.front()->setEnabled(row.has_value() && page.Defined(*row));
     codePages_->SetCurrent(QString::fromStdString(page.Name()));
     popup(globalPos);
 }

@@ -221,14 +221,22 @@ TEST(ProgramPath, IsNotInput) {
     EXPECT_EQ(helped.status, 0);
 }
 
-// Without /proc the program cannot find its own file, and says so.
+// Without /proc the program cannot find its own file, and says so. The test hides /proc
+// under an empty file system in a mount namespace of its own, as root or else in a user
+// namespace. It leaves the mounts' propagation as it is, since making all of them private
+// needs the root to be a mount point, which a chroot's is not, and makes /proc alone
+// private, so that nothing it mounts reaches the system's mounts.
 TEST(WindowMode, WithoutProcNamesWhatIsMissing) {
-    if (geteuid() != 0) {
-        SkipUnlessRequired("unmounting /proc in a namespace of its own needs root");
+    const std::string hideProc =
+        std::string(geteuid() == 0 ? "unshare --mount" : "unshare --user --map-root-user --mount") +
+        " --propagation unchanged sh -c 'mount --make-rprivate /proc && "
+        "mount -t tmpfs none /proc && ";
+    const Ran hidden = RunProgram(InShell(hideProc + "test ! -e /proc/self/exe' \"$0\"", {}));
+    if (hidden.status != 0) {
+        SkipUnlessRequired("cannot hide /proc in a mount namespace of its own here: " + hidden.err);
         return;
     }
-    const Ran ran = RunProgram(InShell(
-        "unshare --mount --propagation private sh -c 'umount -l /proc && exec \"$0\"' \"$0\"", {}));
+    const Ran ran = RunProgram(InShell(hideProc + "exec \"$0\"' \"$0\"", {}));
     EXPECT_EQ(ran.err,
               "glyphora: cannot find the window's module: cannot read /proc/self/exe: No such "
               "file or directory\n");

@@ -64,11 +64,12 @@ const std::vector<Said> kSaid = {
      2},
     {{"-e", "-t"},
      "",
-     "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show, --show-input "
-     "and "
+     "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show, "
+     "--show-input and "
      "--search-provider exclude each other.\n" +
          kTryHelp,
-     "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show, --show-input и "
+     "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show, "
+     "--show-input и "
      "--search-provider несовместимы друг с другом.\n" +
          kTryHelpRussian,
      2},
@@ -84,8 +85,8 @@ const std::vector<Said> kSaid = {
      2},
     {{"-a"},
      "",
-     "glyphora: --all-pages goes with --encode or --decode.\n" + kTryHelp,
-     "glyphora: --all-pages используется только вместе с --encode или --decode.\n" +
+     "glyphora: --all-pages goes with --encode, --decode or --repair.\n" + kTryHelp,
+     "glyphora: --all-pages используется только вместе с --encode, --decode или --repair.\n" +
          kTryHelpRussian,
      2},
     {{"-p", "no-such-page", "-t"},
@@ -255,7 +256,8 @@ TEST(Language, HelpWrapsWhereAReaderExpects) {
     }
 }
 
-// Scripts read the output, so it is the same byte for byte whatever the language.
+// Scripts read the output, so it is the same byte for byte whatever the language, but for
+// the words of codes that their page leaves undefined, which windows-1251 has none of.
 TEST(Language, OutputIsTheSameInEveryLanguage) {
     struct Run {
         std::vector<std::string> arguments;

@@ -7,8 +7,12 @@
 #   check_lintian.sh DEB_DIR
 set -euo pipefail
 deb=$(ls "$1"/glyphora_*.deb)
+# Lintian (2.116) leaves a database of what it read in $TMPDIR: a folder of the check's own.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 status=0
-report=$(lintian --info --display-info --fail-on error,warning "$deb" 2>&1) || status=$?
+report=$(TMPDIR=$work lintian --info --display-info --fail-on error,warning "$deb" 2>&1) ||
+    status=$?
 echo "$report"
 if [ $status -ne 0 ] || grep -qE '^[EW]: ' <<<"$report"; then
     echo "lintian: errors or warnings on $(basename "$deb")" >&2

@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                     QueryCase{u"€", Query{Kind::Codes, u"€", ""}},
                     QueryCase{u"asc ?", Query{Kind::Codes, u"?", ""}},
                     QueryCase{u"cp866 asc Ж", Query{Kind::Codes, u"Ж", "cp866"}},
-                    QueryCase{u"KOI8-R Chr(246)", Query{Kind::Characters, u"Chr(246)", "KOI8-R"}}));
+                    QueryCase{u"KOI8-R Chr(246)", Query{Kind::Characters, u"Chr(246)", "KOI8-R"}},
+                    QueryCase{u"repair Ïðèâåò", Query{Kind::Repair, u"Ïðèâåò", ""}},
+                    QueryCase{u"FIX a b", Query{Kind::Repair, u"a b", ""}}));
 
 // A search that is not about codes gets no answer, so that the program never clutters it.
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                     QueryCase{u"страница asc Ж", std::nullopt}, QueryCase{u"?", std::nullopt},
                     QueryCase{u"=", std::nullopt}, QueryCase{u"#", std::nullopt},
                     QueryCase{u":", std::nullopt}, QueryCase{u"/", std::nullopt},
-                    QueryCase{u".", std::nullopt}, QueryCase{u"~", std::nullopt}));
+                    QueryCase{u".", std::nullopt}, QueryCase{u"~", std::nullopt},
+                    QueryCase{u"repair", std::nullopt}, QueryCase{u"fixed Ïðèâåò", std::nullopt},
+                    QueryCase{u"cp866 repair Ïðèâåò", std::nullopt}));
 
 class Answers : public testing::Test {
   protected:
@@ -106,6 +110,22 @@ TEST_F(Answers, SeveralCharactersAsTheCommandLineGivesThem) {
     EXPECT_EQ(Ask(u"chr 300")->codes, u"255");
 }
 
+TEST_F(Answers, RepairsGiveTheReadingAndItsPairOrNothing) {
+    const auto repair = [&](TextView search) {
+        const std::optional<Query> query = ReadQuery(search);
+        EXPECT_EQ(query->kind, Kind::Repair);
+        const PageWithTable* page = pages.Find("");
+        return RepairText(query->text, page->page, page->table);
+    };
+    EXPECT_EQ(repair(u"repair Ïðèâåò"),
+              (Repaired{u"Привет", u"Привет", "windows-1251", "windows-1252"}));
+    EXPECT_EQ(repair(u"fix Ð¿Ñ€Ð¸Ð²ÐµÑ‚"),
+              (Repaired{u"привет", u"привет", "UTF-8", "windows-1252"}));
+    EXPECT_EQ(repair(u"repair Привет"), std::nullopt);
+    EXPECT_EQ(repair(u"fix Hello"), std::nullopt);
+    EXPECT_EQ(repair(u"fix \U0001D11E"), std::nullopt);
+}
+
 TEST_F(Answers, InTheNamedPage) {
     EXPECT_EQ(Ask(u"cp866 asc Ж")->codes, u"134");
     EXPECT_EQ(Ask(u"Koi8-R chr 246")->symbols, u"Ж");
@@ -124,6 +144,60 @@ TEST_F(Answers, NothingForCharactersWithoutCodeOrCodesWithoutCharacters) {
     // "?" is a character of its own, not a stand-in for one without a code.
     EXPECT_EQ(Ask(u"asc ?")->codes, u"63");
 }
+
+// A code that its page leaves undefined decodes to U+FFFD, shown as it is, with its own
+// number and the name line of its row; the character of the same number, which the page does
+// not hold, has no answer. Below 0xA0 such a code of a page of 8 bits is the C1 control of
+// its number, a character that the page holds.
+struct HoleCase {
+    TextView decode;
+    TextView encode;
+    std::optional<Answer> decoded;
+    std::optional<Answer> encoded;
+};
+
+void PrintTo(const HoleCase& c, std::ostream* os) {
+    *os << Utf8(c.decode);
+}
+
+class HoleAnswers : public Answers, public testing::WithParamInterface<HoleCase> {};
+
+TEST_P(HoleAnswers, HaveNoCharacterAndNoCode) {
+    EXPECT_EQ(Ask(GetParam().decode), GetParam().decoded);
+    EXPECT_EQ(Ask(GetParam().encode), GetParam().encoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, HoleAnswers,
+    testing::Values(HoleCase{u"us-ascii chr 233", u"us-ascii asc é",
+                             Answer{Kind::Characters, u"\uFFFD", u"233", 1,
+                                    u"No character in code page US-ASCII", u"\uFFFD", 0},
+                             std::nullopt},
+                    HoleCase{u"ISO-8859-8 Chr(192)", u"ISO-8859-8 asc À",
+                             Answer{Kind::Characters, u"\uFFFD", u"192", 1,
+                                    u"No character in code page ISO-8859-8", u"\uFFFD", 0},
+                             std::nullopt},
+                    HoleCase{u"iso-8859-8 chr 65 192", u"iso-8859-8 asc AÀ",
+                             Answer{Kind::Characters, u"A\uFFFD", u"65 192", 2, u"", u"A\uFFFD", 0},
+                             std::nullopt},
+                    HoleCase{u"windows-1253 chr 170", u"windows-1253 asc ª",
+                             Answer{Kind::Characters, u"\uFFFD", u"170", 1,
+                                    u"No character in code page windows-1253", u"\uFFFD", 0},
+                             std::nullopt},
+                    HoleCase{
+                        u"iso-8859-8 chr 63", u"iso-8859-8 asc \uFFFD",
+                        Answer{Kind::Characters, u"?", u"63", 1, u"Simbol: Question mark", u"?", 0},
+                        std::nullopt},
+                    HoleCase{u"chr 152", u"asc \u0098",
+                             Answer{Kind::Characters, u"\u0098", u"152", 1,
+                                    u"National characters: simbol \u0098", u"", 1},
+                             Answer{Kind::Codes, u"\u0098", u"152", 1,
+                                    u"National characters: simbol \u0098", u"", 1}},
+                    HoleCase{u"cp869 chr 128", u"cp869 asc \u0080",
+                             Answer{Kind::Characters, u"\u0080", u"128", 1,
+                                    u"National characters: simbol \u0080", u"", 1},
+                             Answer{Kind::Codes, u"\u0080", u"128", 1,
+                                    u"National characters: simbol \u0080", u"", 1}}));
 
 // The C library takes "cp866!" and "cp866##" for "cp866": endless names of one page open
 // it once, and only the names asked for last are remembered.

@@ -16,15 +16,29 @@ skip_test() {
 
 # Skips the test unless it has all it needs: each NEED is a command on the PATH, `root`,
 # or `python3:MODULE`, a module that the system's python3 (the one Debian's python3-*
-# packages install for) imports.
+# packages install for) imports. A command that is installed in /usr/sbin or /sbin, which
+# are not on a user's PATH, is root's: there the reason is root, not the command.
 require() {
-    local need missing=()
+    local need missing=() in_sbin=()
     for need; do
         case $need in
             root) [[ $(id -u) -eq 0 ]] || missing+=("root") ;;
             python3:*) /usr/bin/python3 -c "import ${need#python3:}" 2>/dev/null || missing+=("$need") ;;
-            *) command -v "$need" >/dev/null || missing+=("$need") ;;
+            *)
+                if command -v "$need" >/dev/null; then
+                    continue
+                elif [[ -x /usr/sbin/$need || -x /sbin/$need ]]; then
+                    in_sbin+=("$need")
+                else
+                    missing+=("$need")
+                fi
+                ;;
         esac
     done
+    if [[ ${#in_sbin[@]} -gt 0 && $(id -u) -ne 0 ]]; then
+        [[ " ${missing[*]} " == *" root "* ]] || missing+=("root")
+    elif [[ ${#in_sbin[@]} -gt 0 ]]; then
+        missing+=("${in_sbin[@]/%/ on PATH (it is in sbin)}")
+    fi
     [[ ${#missing[@]} -eq 0 ]] || skip_test "needs ${missing[*]}"
 }

@@ -40,9 +40,14 @@ void RowToolTipTest::rowToolTipNamesTheCode_data() {
         << "windows-1251" << 192 << QStringLiteral(u"Code 192 · 0xC0 · 0o300 · U+0410");
     QTest::newRow("255 in windows-1251")
         << "windows-1251" << 255 << QStringLiteral(u"Code 255 · 0xFF · 0o377 · U+044F");
-    // A position the code page leaves undefined stands for the code point of its number.
+    // A position below 0xA0 that the code page leaves undefined is the C1 control of its
+    // number; from 0xA0 it has no character.
     QTest::newRow("152 in windows-1251")
         << "windows-1251" << 152 << QStringLiteral(u"Code 152 · 0x98 · 0o230 · U+0098");
+    QTest::newRow("192 in ISO-8859-8")
+        << "ISO-8859-8" << 192 << QStringLiteral(u"Code 192 · 0xC0 · 0o300 · no character");
+    QTest::newRow("128 in US-ASCII")
+        << "US-ASCII" << 128 << QStringLiteral(u"Code 128 · 0x80 · 0o200 · no character");
 }
 
 void RowToolTipTest::rowToolTipNamesTheCode() {
