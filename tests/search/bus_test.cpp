@@ -339,6 +339,7 @@ class BusTest : public QObject {
             QVERIFY2(ask(name), "a name of CP866 got no answer");
         }
         const long long after = resident();
+        qInfo("resident: %lld KiB after 200 names of CP866, %lld KiB after 2048", before, after);
         QVERIFY2(after - before < 8 * 1024,
                  qPrintable(QStringLiteral("grew from %1 to %2 KiB").arg(before).arg(after)));
         QCOMPARE(OwnerPid(), pid);
