@@ -6,12 +6,15 @@
 #    same file, and its memory at a tenth of the size, which must not grow with the input;
 #  - `--decode` of the codes back, against od's throughput, and its memory per input byte;
 #  - both, on ASCII text and on Cyrillic text in UTF-8 (windows-1251), against a plain C++
-#    loop over the same bytes that checks nothing (glyphora_stream_floor), which bounds what
-#    a converter reaches on this machine, and the memory of decoding a Chr list as it comes;
+#    loop that checks nothing (glyphora_stream_floor), which bounds what a converter reaches
+#    on this machine: encoding against the loop over the same text in its single-byte page
+#    (the same characters, the same output: a look-up per character), decoding against the
+#    loop over the same codes; and the memory of decoding a Chr list as it comes;
 #  - start to exit of `--version` and `--table` against a bare core application that
 #    prints one line;
-#  - start to exit of `--all-pages --encode --plain` of a 1 KB text against `--encode --plain`
-#    of the same text in the locale's page alone, and what each further page costs.
+#  - start to exit of `--all-pages --encode --plain` of a 200-character text against
+#    `--encode --plain` of the same text in the locale's page alone, and what each further
+#    page costs.
 # Runs alternate between the programs, so that a drift of the machine spreads over all.
 #
 #   bench/command_line.sh [RUNS]   RUNS of each conversion (default 5); start-up runs 40 times
@@ -33,6 +36,7 @@ megabytes=${BENCH_MB:-100}
 # The targets.
 min_speedup=50
 max_startup_ratio=1.2
+max_all_pages_ratio=1.5
 min_floor_ratio=0.8
 
 for binary in "$program" "$floor" "$stream_floor"; do
@@ -53,11 +57,14 @@ lines=$((megabytes * 1000000 / line_bytes))
 awk -v line="$line" -v lines="$lines" 'BEGIN { for (i = 0; i < lines; i++) print line }' >"$work/text"
 "$program" -e --plain <"$work/text" >"$work/codes"
 head -c $(($(wc -c <"$work/text") / 10)) "$work/text" | sed '$d' >"$work/tenth"
-head -n $((1024 / line_bytes)) "$work/text" >"$work/kilobyte"
+# 200 characters of the line, over and over (bash counts characters in a UTF-8 locale).
+short=$line
+while ((${#short} < 200)); do short+=" $line"; done
+printf '%s' "${short:0:200}" >"$work/short"
 text_bytes=$(wc -c <"$work/text")
 codes_bytes=$(wc -c <"$work/codes")
 tenth_bytes=$(wc -c <"$work/tenth")
-kilobyte_bytes=$(wc -c <"$work/kilobyte")
+short_chars=$(LC_ALL=C.UTF-8 wc -m <"$work/short")
 pages=$("$program" --list-code-pages | wc -l)
 
 # ASCII and Cyrillic texts of the same size, and their codes.
@@ -71,6 +78,8 @@ for kind in ascii cyrillic; do
 done
 "$program" -e --plain <"$work/ascii" >"$work/ascii_codes"
 "$program" -p windows-1251 -e --plain <"$work/cyrillic" >"$work/cyrillic_codes"
+# The Cyrillic text in its single-byte page, for the floor of encoding it.
+iconv -f UTF-8 -t WINDOWS-1251 <"$work/cyrillic" >"$work/cyrillic_1251"
 # A Chr list of the same size and one of a tenth, to see that decoding it as it
 # comes holds no more of the larger.
 "$program" -e <"$work/tenth" | head -c $((megabytes * 1000000)) | sed 's/ & [^&]*$//' >"$work/chr_list"
@@ -102,7 +111,7 @@ for ((run = 1; run <= runs; run++)); do
     measure "$work/codes" "$work/decode" "$program" -d
     measure_fine "$work/ascii" "$work/floor_enc_ascii" "$stream_floor" encode
     measure_fine "$work/ascii" "$work/enc_ascii" "$program" -e --plain
-    measure_fine "$work/cyrillic" "$work/floor_enc_cyrillic" "$stream_floor" encode
+    measure_fine "$work/cyrillic_1251" "$work/floor_enc_cyrillic" "$stream_floor" encode
     measure_fine "$work/cyrillic" "$work/enc_cyrillic" "$program" -p windows-1251 -e --plain
     measure_fine "$work/ascii_codes" "$work/floor_dec_ascii" "$stream_floor" decode windows-1252
     measure_fine "$work/ascii_codes" "$work/dec_ascii" "$program" -d
@@ -121,13 +130,13 @@ clock() {
 }
 "$floor" >/dev/null
 "$program" --table >/dev/null
-"$program" --all-pages -e --plain <"$work/kilobyte" >/dev/null
+"$program" --all-pages -e --plain <"$work/short" >/dev/null
 for ((run = 1; run <= startup_runs; run++)); do
     clock "$floor" >>"$work/floor"
     clock "$program" --version >>"$work/version"
     clock "$program" --table >>"$work/table"
-    clock "$program" -e --plain <"$work/kilobyte" >>"$work/one_page"
-    clock "$program" -a -e --plain <"$work/kilobyte" >>"$work/all_pages"
+    clock "$program" -e --plain <"$work/short" >>"$work/one_page"
+    clock "$program" -a -e --plain <"$work/short" >>"$work/all_pages"
 done
 
 # The median of column $1 of file $2.
@@ -148,8 +157,9 @@ awk -v runs="$runs" -v startup_runs="$startup_runs" \
     -v floor_us="$(median 1 "$work/floor")" -v version_us="$(median 1 "$work/version")" \
     -v table_us="$(median 1 "$work/table")" \
     -v one_page_us="$(median 1 "$work/one_page")" -v all_pages_us="$(median 1 "$work/all_pages")" \
-    -v kilobyte_bytes="$kilobyte_bytes" -v pages="$pages" \
-    -v min_speedup="$min_speedup" -v max_startup="$max_startup_ratio" 'BEGIN {
+    -v short_chars="$short_chars" -v pages="$pages" \
+    -v min_speedup="$min_speedup" -v max_startup="$max_startup_ratio" \
+    -v max_all_pages="$max_all_pages_ratio" 'BEGIN {
     missed = 0
     od_rate = text_mb / od_s
     enc_rate = text_mb / enc_s
@@ -184,32 +194,37 @@ awk -v runs="$runs" -v startup_runs="$startup_runs" \
     mark = table_us / floor_us <= max_startup ? " " : "!"; missed += mark == "!"
     printf "%-34s %10.2f %11.2f%s\n", "glyphora --table", table_us / 1000,
            table_us / floor_us, mark
-    printf "%-34s %10.2f\n", sprintf("-e --plain, %d bytes, one page", kilobyte_bytes),
+    printf "%-34s %10.2f\n", sprintf("-e --plain, %d characters, one page", short_chars),
            one_page_us / 1000
-    printf "%-34s %10.2f %11.2f   (%.3f ms for each further page)\n",
+    mark = all_pages_us / one_page_us <= max_all_pages ? " " : "!"; missed += mark == "!"
+    printf "%-34s %10.2f %11.2f%s  (%.3f ms for each further page)\n",
            sprintf("-a -e --plain, the same, %d pages", pages), all_pages_us / 1000,
-           all_pages_us / one_page_us, (all_pages_us - one_page_us) / (pages - 1) / 1000
+           all_pages_us / one_page_us, mark, (all_pages_us - one_page_us) / (pages - 1) / 1000
 
     printf "\nTargets: both conversions at least %d times od, encoding in memory that does not ", \
            min_speedup
     printf "grow with the input, decoding in at most 4 bytes per input byte, start-up at most "
-    printf "%.2f times the floor. \"!\" marks a miss.\n", max_startup
+    printf "%.2f times the floor, every page at most %.2f times one page. ", max_startup, \
+           max_all_pages
+    printf "\"!\" marks a miss.\n"
     if (!missed) print "All targets met."
 }'
 
-# Against the plain loops: the ratio is the floor's time over the program's on the same bytes,
-# the share of the floor's throughput that the program reaches.
+# Against the plain loops: the ratio is the floor's time over the program's on the same
+# characters, the share of the floor's speed that the program reaches; each reads its own
+# input ($2 the program's, $4 the floor's), and MB/s are of that input.
 row() {
-    local label=$1 input=$2 name=$3
-    local mb floor_s own_s own_kib
+    local label=$1 input=$2 name=$3 floor_input=${4:-$2}
+    local mb floor_mb floor_s own_s own_kib
     mb=$(awk -v b="$(wc -c <"$input")" 'BEGIN { print b / 1e6 }')
+    floor_mb=$(awk -v b="$(wc -c <"$floor_input")" 'BEGIN { print b / 1e6 }')
     floor_s=$(median 1 "$work/floor_$name")
     own_s=$(median 1 "$work/$name")
     own_kib=$(median 2 "$work/$name")
-    awk -v label="$label" -v mb="$mb" -v f="$floor_s" -v o="$own_s" -v kib="$own_kib" \
-        -v min="$min_floor_ratio" 'BEGIN {
+    awk -v label="$label" -v mb="$mb" -v floor_mb="$floor_mb" -v f="$floor_s" -v o="$own_s" \
+        -v kib="$own_kib" -v min="$min_floor_ratio" 'BEGIN {
         ratio = (o > 0) ? f / o : 0
-        printf "%-34s %8.1f %8.1f %8.2f%s %8.1f\n", label, mb / f, mb / o, ratio,
+        printf "%-34s %8.1f %8.1f %8.2f%s %8.1f\n", label, floor_mb / f, mb / o, ratio,
                (ratio >= min ? " " : "!"), kib / 1024
     }'
 }
@@ -217,9 +232,10 @@ printf '\nStreaming against a plain C++ loop over the same bytes, medians of %d 
 printf '%-34s %8s %8s %9s %8s\n' "" "floor" "glyphora" "ratio" "MiB"
 printf '%-34s %8s %8s\n' "" "MB/s" "MB/s"
 row "--encode --plain, ASCII" "$work/ascii" enc_ascii
-row "--encode --plain, Cyrillic UTF-8" "$work/cyrillic" enc_cyrillic
+row "--encode --plain, Cyrillic UTF-8" "$work/cyrillic" enc_cyrillic "$work/cyrillic_1251"
 row "--decode, codes of the ASCII text" "$work/ascii_codes" dec_ascii
 row "--decode, codes of the Cyrillic" "$work/cyrillic_codes" dec_cyrillic
+printf 'The floor of the Cyrillic encoding reads the text in windows-1251, a byte a character.\n'
 printf 'Target: each ratio at least %s. "!" marks a miss.\n' "$min_floor_ratio"
 awk -v big="$(median 2 "$work/dec_chr_list")" -v small="$(median 2 "$work/dec_chr_list_tenth")" \
     -v mb="$(awk -v b="$(wc -c <"$work/chr_list")" 'BEGIN { print b / 1e6 }')" 'BEGIN {

@@ -75,13 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string expected = EncodeSymbolsUtf8(whole, prefix, page, expectedWithoutCode);
         std::string codes(EncodedRoom(bytes.size(), prefix), '\0');
         std::size_t withoutCode = 0;
-        const EncodedUtf8 head =
-            EncodeUtf8Symbols(first, false, prefix, false, page, codes.data(), withoutCode);
+        const Utf8Encoder encoder(page, prefix);
+        const EncodedUtf8 head = encoder.Encode(first, false, false, codes.data(), withoutCode);
         char* end = head.end;
         FUZZ_CHECK(head.read == one);
         if (!head.read.invalidAt) {
-            end = EncodeUtf8Symbols(bytes.substr(head.read.consumed), true, prefix,
-                                    end != codes.data(), page, end, withoutCode)
+            end = encoder
+                      .Encode(bytes.substr(head.read.consumed), true, end != codes.data(), end,
+                              withoutCode)
                       .end;
         }
         FUZZ_CHECK(std::string_view(codes.data(), static_cast<std::size_t>(end - codes.data())) ==

@@ -21,6 +21,8 @@
 namespace {
 
 const QString kService = QStringLiteral("org.glyphora.Glyphora.SearchProvider");
+// The target: the program's activation to its first answer against the floor's.
+constexpr double kMaxActivationRatio = 1.05;
 
 // One call of GNOME Shell's, the time of its answer in microseconds.
 double Ask(QDBusConnection& bus) {
@@ -89,10 +91,12 @@ int main(int argc, char* argv[]) {
     const double ratio = Median(ratios);
     std::printf("search service, medians of %d activations and %d calls each:\n", runs,
                 static_cast<int>(programCall.size()));
-    std::printf(
-        "  activation to first answer   %8.2f ms   floor %8.2f ms   ratio %.2f (target <= 1.2)\n",
-        Median(programStart) / 1000, Median(floorStart) / 1000, ratio);
+    std::printf("  activation to first answer   %8.2f ms   floor %8.2f ms   ratio %.2f%s\n",
+                Median(programStart) / 1000, Median(floorStart) / 1000, ratio,
+                ratio <= kMaxActivationRatio ? " " : "!");
     std::printf("  one answer, service running  %8.1f us   floor %8.1f us   ratio %.2f\n",
                 Median(programCall), Median(floorCall), Median(programCall) / Median(floorCall));
+    std::printf("Target: activation at most %.2f times the floor's. \"!\" marks a miss.\n",
+                kMaxActivationRatio);
     return 0;
 }

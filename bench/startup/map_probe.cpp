@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starts a program and prints how long its window took to be mapped on the X display, from
-// just before the program was started, and how much memory the program holds a second after
-// that: "<milliseconds> <KiB>". Then it ends the program.
+// just before the program was started, and how much memory and how many shared objects the
+// program holds a second after that: "<milliseconds> <KiB> <objects>". Then it ends the
+// program.
 //
 // It waits for the map notification rather than polling, so that its own share of the time
 // is small and the same for every program it measures.
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -41,6 +43,22 @@ long ResidentKiB(pid_t pid) {
         }
     }
     return -1;
+}
+
+// How many shared objects `pid` has mapped, each counted once, or -1.
+long SharedObjects(pid_t pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    if (!maps) {
+        return -1;
+    }
+    std::set<std::string> objects;
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos) {
+            objects.insert(line.substr(path));
+        }
+    }
+    return static_cast<long>(objects.size());
 }
 
 void End(pid_t child) {
@@ -76,10 +94,11 @@ int main(int argc, char* argv[]) {
     const Clock::time_point mapped = Clock::now();
     std::this_thread::sleep_for(kSettleTime);
     const long kib = ResidentKiB(child);
+    const long objects = SharedObjects(child);
     End(child);
     XCloseDisplay(display);
 
     const std::chrono::duration<double, std::milli> startup = mapped - started;
-    std::printf("%.2f %ld\n", startup.count(), kib);
-    return kib < 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+    std::printf("%.2f %ld %ld\n", startup.count(), kib, objects);
+    return kib < 0 || objects < 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }

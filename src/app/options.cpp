@@ -76,6 +76,14 @@ int RunDecodeOnEveryPage(const ModeCall& call) {
     return cli::DecodeOnEveryPage(Texts(call.request.values), UserDecimalSeparator());
 }
 
+int RunRepair(const ModeCall& call) {
+    return cli::Repair(Texts(call.request.values));
+}
+
+int RunRepairOnEveryPage(const ModeCall& call) {
+    return cli::RepairOnEveryPage(Texts(call.request.values));
+}
+
 int RunTable(const ModeCall& call) {
     return cli::Table(*call.page);
 }
@@ -88,6 +96,7 @@ constexpr Mode kWindow{.needsPage = true, .window = true, .run = RunWindow};
 // Each opens every page itself.
 constexpr Mode kEncodeOnEveryPage{.takesTexts = true, .oneText = true, .run = RunEncodeOnEveryPage};
 constexpr Mode kDecodeOnEveryPage{.takesTexts = true, .oneText = true, .run = RunDecodeOnEveryPage};
+constexpr Mode kRepairOnEveryPage{.takesTexts = true, .oneText = true, .run = RunRepairOnEveryPage};
 
 // Every option of the command line; a new mode or option is a new row, which the parser,
 // --help and the dispatch take from here.
@@ -132,13 +141,24 @@ constexpr std::array kOptions = {
                 .needsPage = true,
                 .run = RunDecode,
                 .onEveryPage = &kDecodeOnEveryPage}},
+    Option{"r", "repair",
+           QT_TRANSLATE_NOOP(
+               "Options",
+               "Repair each garbled TEXT, on a line of its own: read it back through the pair of "
+               "code pages that garbled it (written in one, or in UTF-8, and read as another), "
+               "which standard error names. A text that reads best as it is stays so, with a "
+               "note and status 1. With no TEXT, the whole of standard input, nothing added."),
+           nullptr, Value::None,
+           Mode{.takesTexts = true, .run = RunRepair, .onEveryPage = &kRepairOnEveryPage}},
     Option{"a", "all-pages",
            QT_TRANSLATE_NOOP(
                "Options",
                "With --encode or --decode, convert one TEXT or CODES, or the whole of standard "
                "input, in every code page that --list-code-pages lists, in its order: a line for "
                "each page, its name, a tab and the result. --encode leaves out the pages that "
-               "have no code for some character of the text."),
+               "have no code for some character of the text. With --repair, the readings of one "
+               "TEXT that read better than it does, the most plausible first: the page it was "
+               "written in, a tab, the page it was read as, a tab and the reading."),
            nullptr, Value::None, Modifier{.excludes = "code-page", .field = &Mode::onEveryPage}},
     Option{
         "t", "table",

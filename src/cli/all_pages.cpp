@@ -20,9 +20,14 @@
 namespace glyphora::cli {
 namespace {
 
-// The one text of `texts`, else the whole of standard input; nothing when the input cannot
-// be read, which `outcome` then tells.
-std::optional<Text> TheText(std::span<const Text> texts, Outcome& outcome) {
+void WritePageName(const CodePage& page, Output& out) {
+    out.Write(page.Name());
+    out.Write("\t");
+}
+
+}  // namespace
+
+std::optional<Text> OneText(std::span<const Text> texts, Outcome& outcome) {
     if (!texts.empty()) {
         return texts.front();
     }
@@ -41,17 +46,10 @@ std::optional<Text> TheText(std::span<const Text> texts, Outcome& outcome) {
     return text;
 }
 
-void WritePageName(const CodePage& page, Output& out) {
-    out.Write(page.Name());
-    out.Write("\t");
-}
-
-}  // namespace
-
 int EncodeOnEveryPage(std::span<const Text> texts, bool plain) {
     Outcome outcome;
     Output out(STDOUT_FILENO);
-    const std::optional<Text> text = TheText(texts, outcome);
+    const std::optional<Text> text = OneText(texts, outcome);
     if (!text) {
         return outcome.Finish(out);
     }
@@ -80,7 +78,7 @@ int EncodeOnEveryPage(std::span<const Text> texts, bool plain) {
 int DecodeOnEveryPage(std::span<const Text> codes, char16_t decimalSeparator) {
     Outcome outcome;
     Output out(STDOUT_FILENO);
-    std::optional<Text> text = TheText(codes, outcome);
+    std::optional<Text> text = OneText(codes, outcome);
     if (!text) {
         return outcome.Finish(out);
     }

@@ -29,7 +29,8 @@ enum Status : int {
 int Encode(std::span<const Text> texts, bool plain, const CodePage& page);
 
 // The characters of each of `codes`, each followed by a line break; with no codes, those of
-// standard input, without its last line break, and nothing added.
+// standard input, without its last line break, and nothing added. A code without a character
+// in the page is written as U+FFFD and counted.
 int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSeparator);
 
 // The codes of `texts`, which holds one text or none for the whole of standard input, in
@@ -39,8 +40,20 @@ int EncodeOnEveryPage(std::span<const Text> texts, bool plain);
 
 // The characters of `codes`, which holds one code text or none for standard input without
 // its last line break, in each accepted code page: a line for each, its name, a tab and the
-// characters.
+// characters. A page that leaves a code undefined shows U+FFFD for it, which is that page's
+// answer, not a failure.
 int DecodeOnEveryPage(std::span<const Text> codes, char16_t decimalSeparator);
+
+// Each of `texts` repaired, on a line of its own: read back through the pair of pages
+// that garbled it, named on standard error, or left as it is, with a note and kBadInput,
+// when it reads best so. With no texts, the whole of standard input, nothing added, its
+// pair chosen from its beginning.
+int Repair(std::span<const Text> texts);
+
+// The readings of `texts`, which holds one text or none for the whole of standard input,
+// that read better than the text as it is, the most plausible first: a line for each, the
+// page it was written in, a tab, the page it was read as, a tab and the reading.
+int RepairOnEveryPage(std::span<const Text> texts);
 
 // The 256 codes, one a line: code, hex code, the list's symbol, code point, title.
 int Table(const CodePage& page);

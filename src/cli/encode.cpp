@@ -14,6 +14,7 @@ namespace {
 // Encodes standard input a slice at a time, straight from its bytes into the output, so that
 // memory does not grow with it. The slices' codes are joined as the codes of one text are.
 void EncodeInput(bool prefix, const CodePage& page, Outcome& outcome, Output& out) {
+    const Utf8Encoder encoder(page, prefix);
     bool written = false;
     std::optional<std::size_t> invalidAt;
     const bool read = ReadInput(
@@ -21,8 +22,8 @@ void EncodeInput(bool prefix, const CodePage& page, Outcome& outcome, Output& ou
         [&](std::string_view bytes, bool atEnd) {
             Utf8Read slice;
             out.WriteInPlace(EncodedRoom(bytes.size(), prefix), [&](char* at) {
-                const EncodedUtf8 encoded = EncodeUtf8Symbols(bytes, atEnd, prefix, written, page,
-                                                              at, outcome.WithoutCode());
+                const EncodedUtf8 encoded =
+                    encoder.Encode(bytes, atEnd, written, at, outcome.WithoutCode());
                 slice = encoded.read;
                 written = written || encoded.end != at;
                 return encoded.end;

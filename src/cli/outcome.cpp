@@ -22,13 +22,11 @@ void Say(const char* text, const QString& argument) {
     cli::Say(Translate("Messages", text).arg(argument).toStdString());
 }
 
-// A number that takes the same plural form as `count` in every language: the forms depend
-// on the last digits, and the translation functions take an int.
+}  // namespace
+
 int PluralOf(std::size_t count) {
     return count <= INT_MAX ? static_cast<int>(count) : 1000000 + static_cast<int>(count % 100);
 }
-
-}  // namespace
 
 void Outcome::ReadFailed() {
     readError_ = errno;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 
 #include "codepage/code_page.h"
 #include "codepage/text.h"
@@ -40,5 +41,13 @@ class Outcome {
     int readError_ = 0;
     int holdError_ = 0;
 };
+
+// The one text of `texts`, else the whole of standard input; nothing when the input cannot
+// be read, which `outcome` then tells.
+std::optional<Text> OneText(std::span<const Text> texts, Outcome& outcome);
+
+// A number that takes the same plural form as `count` in every language: the forms depend
+// on the last digits, and the translation functions take an int.
+int PluralOf(std::size_t count);
 
 }  // namespace glyphora::cli

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <variant>
 
 #include "codepage/utf8.h"
 
@@ -28,7 +31,9 @@ struct Form {
 
     struct Term {
         std::array<char, kRoom> units{};
-        std::size_t size = 0;
+        std::uint8_t size = 0;
+        // 1 when the term stands for a character that the page cannot represent.
+        std::uint8_t unknown = 0;
     };
 
     // The term of every code, so that writing a code is one short copy.
@@ -107,29 +112,93 @@ Result Encode(TextView text, const CodePage& page, std::size_t& withoutCode) {
     return result;
 }
 
-// The codes of UTF-8 bytes, written as they are read: an ASCII character is its own code in
-// every accepted page, so runs of them are written without a look-up.
+// Characters of one or two bytes of UTF-8, indexed: ASCII by its byte, the others from 128
+// on by their code point's 11 bits, which are the two bytes' payloads.
+constexpr std::size_t kIndexed = 128 + 2048;
+
 template <bool kPrefix>
-EncodedUtf8 EncodeUtf8(std::string_view bytes, bool atEnd, bool continued, const CodePage& page,
-                       char* out, std::size_t& withoutCode) {
+using IndexedTerms = std::array<typename Form<kPrefix>::Term, kIndexed>;
+
+template <bool kPrefix>
+IndexedTerms<kPrefix> IndexTerms(const CodePage& page) {
+    IndexedTerms<kPrefix> terms{};
+    for (std::size_t index = 0; index < kIndexed; ++index) {
+        // An ASCII character is its own code in every accepted page.
+        const auto ch = static_cast<char32_t>(index < 128 ? index : index - 128);
+        const Code code = index < 128 ? static_cast<Code>(ch) : page.Asc(ch);
+        terms[index] = Form<kPrefix>::kTerms[code];
+        terms[index].unknown = code == '?' && ch != U'?' ? 1 : 0;
+    }
+    return terms;
+}
+
+// The codes of UTF-8 bytes, written as they are read: a step of one byte for ASCII and of
+// two for a well-formed two-byte character, the letters of most alphabets, each by one
+// look-up of its term. Text keeps to one kind for a while, so the branch between the two
+// is mostly guessed right, and the guess lets the next step start before this one's bytes
+// are in. Anything else, and the last byte, are read as ReadUtf8 reads them.
+template <bool kPrefix>
+EncodedUtf8 EncodeUtf8(const IndexedTerms<kPrefix>& terms, const CodePage& page,
+                       std::string_view bytes, bool atEnd, bool continued, char* out,
+                       std::size_t& withoutCode) {
     using F = Form<kPrefix>;
+    const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
     char* const begin = out;
     std::size_t unknown = 0;
-    // A copy of its own, which the codes written cannot alias, so that its table is not
-    // looked up again for every character.
-    const CodePage own = page;
-    const Utf8Read read = ReadUtf8(
-        bytes, atEnd,
-        [&](const unsigned char* run, std::size_t length) {
-            for (std::size_t i = 0; i < length; ++i) {
-                out = F::Put(run[i], out);
+    std::size_t pos = 0;
+    Utf8Read read;
+    const auto put = [&out](const typename F::Term& term) {
+        std::copy(term.units.begin(), term.units.end(), out);
+        out += term.size;
+    };
+    while (pos < size) {
+        while (pos + 1 < size) {
+            const unsigned first = data[pos];
+            if (first < 0x80) {
+                put(terms[first]);
+                ++pos;
+                continue;
             }
-        },
-        [&](char32_t ch) {
-            const Code code = own.Asc(ch);
-            unknown += code == '?' && ch != U'?' ? 1U : 0U;
-            out = F::Put(code, out);
-        });
+            const unsigned second = data[pos + 1];
+            if (first - 0xC2U > 0xDFU - 0xC2U || (second & 0xC0U) != 0x80U) {
+                break;
+            }
+            const typename F::Term& term = terms[128 + ((first & 0x1FU) << 6 | (second & 0x3FU))];
+            put(term);
+            unknown += term.unknown;
+            pos += 2;
+        }
+        if (pos == size) {
+            break;
+        }
+        // A longer character, ill-formed bytes, or the last byte: as many characters as the
+        // longest one's bytes hold.
+        const std::size_t length = std::min<std::size_t>(size - pos, 4);
+        const bool last = pos + length == size;
+        const Utf8Read some = ReadUtf8(
+            bytes.substr(pos, length), last && atEnd,
+            [&](const unsigned char* run, std::size_t count) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    put(terms[run[i]]);
+                }
+            },
+            [&](char32_t ch) {
+                const Code code = page.Asc(ch);
+                unknown += code == '?' && ch != U'?' ? 1U : 0U;
+                put(F::kTerms[code]);
+            });
+        pos += some.consumed;
+        if (some.invalidAt) {
+            read.invalidAt = pos - some.consumed + *some.invalidAt;
+            break;
+        }
+        // A character that the end of the bytes cut off waits for the next slice.
+        if (some.consumed == 0) {
+            break;
+        }
+    }
+    read.consumed = pos;
     // Once in a stream, for its first slice.
     if (!continued) {
         out = WithoutFirstSeparator<kPrefix>(begin, out);
@@ -156,10 +225,25 @@ std::size_t EncodedRoom(std::size_t bytes, bool prefix) {
     return bytes * (prefix ? Form<true>::kRoom : Form<false>::kRoom);
 }
 
-EncodedUtf8 EncodeUtf8Symbols(std::string_view bytes, bool atEnd, bool prefix, bool continued,
-                              const CodePage& page, char* out, std::size_t& withoutCode) {
-    return prefix ? EncodeUtf8<true>(bytes, atEnd, continued, page, out, withoutCode)
-                  : EncodeUtf8<false>(bytes, atEnd, continued, page, out, withoutCode);
+struct Utf8Encoder::Terms {
+    std::variant<IndexedTerms<false>, IndexedTerms<true>> forms;
+};
+
+Utf8Encoder::Utf8Encoder(const CodePage& page, bool prefix)
+    : page_(page),
+      terms_(prefix ? std::make_unique<const Terms>(Terms{IndexTerms<true>(page)})
+                    : std::make_unique<const Terms>(Terms{IndexTerms<false>(page)})) {}
+
+Utf8Encoder::~Utf8Encoder() = default;
+
+EncodedUtf8 Utf8Encoder::Encode(std::string_view bytes, bool atEnd, bool continued, char* out,
+                                std::size_t& withoutCode) const {
+    return std::visit(
+        [&]<typename Terms>(const Terms& terms) {
+            constexpr bool kPrefix = std::is_same_v<Terms, IndexedTerms<true>>;
+            return EncodeUtf8<kPrefix>(terms, page_, bytes, atEnd, continued, out, withoutCode);
+        },
+        terms_->forms);
 }
 
 }  // namespace glyphora

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,20 +22,37 @@ Text EncodeSymbols(TextView text, bool prefix, const CodePage& page);
 std::string EncodeSymbolsUtf8(TextView text, bool prefix, const CodePage& page,
                               std::size_t& withoutCode);
 
-// What EncodeUtf8Symbols read and where the codes it wrote end.
+// What Utf8Encoder::Encode read and where the codes it wrote end.
 struct EncodedUtf8 {
     Utf8Read read;
     char* end;
 };
 
-// The room that EncodeUtf8Symbols needs for the codes of `bytes` bytes of UTF-8.
+// The room that Utf8Encoder::Encode needs for the codes of `bytes` bytes of UTF-8.
 std::size_t EncodedRoom(std::size_t bytes, bool prefix);
 
-// EncodeSymbolsUtf8 of the characters of the UTF-8 `bytes`, read as ReadUtf8 reads them,
-// without a copy of them as text: writes the codes at `out`, which has EncodedRoom for them.
-// `continued` says that codes of the same text were written before, so that these follow
-// them after a separator.
-EncodedUtf8 EncodeUtf8Symbols(std::string_view bytes, bool atEnd, bool prefix, bool continued,
-                              const CodePage& page, char* out, std::size_t& withoutCode);
+// EncodeSymbolsUtf8 of UTF-8 bytes as they come, a slice at a time, without a copy of them as
+// text. Made once for a stream: it holds the term of every character of one or two bytes in
+// the page, so that such a character costs one look-up.
+class Utf8Encoder {
+  public:
+    Utf8Encoder(const CodePage& page, bool prefix);
+    ~Utf8Encoder();
+    Utf8Encoder(const Utf8Encoder&) = delete;
+    Utf8Encoder& operator=(const Utf8Encoder&) = delete;
+
+    // The codes of the characters of the UTF-8 `bytes`, read as ReadUtf8 reads them, written
+    // at `out`, which has EncodedRoom for them. `continued` says that codes of the same text
+    // were written before, so that these follow them after a separator. Adds to
+    // `withoutCode` how many characters the page cannot represent.
+    EncodedUtf8 Encode(std::string_view bytes, bool atEnd, bool continued, char* out,
+                       std::size_t& withoutCode) const;
+
+  private:
+    struct Terms;
+
+    CodePage page_;
+    std::unique_ptr<const Terms> terms_;
+};
 
 }  // namespace glyphora

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "convert/decode_codes.h"
+#include "repair/read_back.h"
+#include "repair/readings.h"
 
 namespace glyphora::search {
 namespace {
@@ -71,6 +73,19 @@ std::optional<Answer> AnswerQuery(const Query& query, const CodePage& page, cons
     answer.shown = std::move(shown.text);
     answer.hidden = shown.hidden;
     return answer;
+}
+
+std::optional<Repaired> RepairText(TextView text, const CodePage& page, const CharTable& table) {
+    const std::optional<repair::Reading> best = repair::BestRepair(repair::RankReadings(text));
+    if (!best) {
+        return std::nullopt;
+    }
+    Repaired repaired;
+    repaired.reading = repair::ReadBackText(text, best->garbling).value();
+    repaired.shown = ShownSymbols(repaired.reading, page, table).text;
+    repaired.written = repair::WrittenName(best->garbling);
+    repaired.read = repair::ReadName(best->garbling);
+    return repaired;
 }
 
 Shown ShownSymbols(TextView symbols, const CodePage& page, const CharTable& table) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
@@ -34,6 +35,21 @@ struct Answer {
 // code in the page or the code text decodes to nothing.
 std::optional<Answer> AnswerQuery(const Query& query, const CodePage& page, const CharTable& table,
                                   char16_t decimalSeparator);
+
+// A garbled text read back (see RankReadings): the reading, as a result's title shows it, and
+// the pages that the text was written in and read as.
+struct Repaired {
+    Text reading;
+    Text shown;
+    std::string written;
+    std::string read;
+
+    bool operator==(const Repaired&) const = default;
+};
+
+// The repair of the garbled `text`, shown as the characters of `page`, whose table is
+// `table`; nothing when it reads best as it is.
+std::optional<Repaired> RepairText(TextView text, const CodePage& page, const CharTable& table);
 
 // What a result's title shows of `symbols`, the characters of `page`, with the number of
 // characters it leaves out. The desktops' fonts draw no control character, nor its picture

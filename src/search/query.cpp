@@ -34,7 +34,8 @@ struct Keyword {
     Kind kind;
 };
 constexpr std::array kKeywords = {Keyword{u"asc", Kind::Codes}, Keyword{u"code", Kind::Codes},
-                                  Keyword{u"chr", Kind::Characters}};
+                                  Keyword{u"chr", Kind::Characters},
+                                  Keyword{u"repair", Kind::Repair}, Keyword{u"fix", Kind::Repair}};
 
 // «asc TEXT», «Asc(TEXT)» or «Chr(CODES)», without a page before it.
 std::optional<Query> ReadForm(TextView s) {
@@ -94,7 +95,7 @@ std::optional<Query> ReadQuery(TextView search) {
     if (blank != TextView::npos) {
         std::optional<Query> query = ReadForm(search.substr(blank + 1));
         std::optional<std::string> page = PageName(search.substr(0, blank));
-        if (query && page) {
+        if (query && page && query->kind != Kind::Repair) {
             query->page = std::move(*page);
             return query;
         }

@@ -15,6 +15,7 @@ struct Query {
     enum class Kind {
         Codes,       // the codes of the characters in `text`
         Characters,  // the characters of the code text `text`
+        Repair,      // the garbled `text` read back
     };
     Kind kind;
     Text text;
@@ -31,7 +32,9 @@ Text JoinedWords(TextView search);
 // The query that `search` (joined words) asks, or nothing when it is not about codes. The
 // keywords are "asc", "code" and "chr" in any case, each followed by a blank and its text,
 // and the forms "Asc(...)" and "Chr(...)"; any of them may follow a code page's name. A
-// single character that is not ASCII asks for its code.
+// single character that is not ASCII asks for its code. "repair" and "fix", followed by a
+// blank and a text, ask for its repair, which tries every page itself, so no name goes
+// before them.
 std::optional<Query> ReadQuery(TextView search);
 
 }  // namespace glyphora::search

@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <chrono>
 
+#include "repair/garbling.h"
 #include "search/answer.h"
 #include "search/query.h"
 #include "search/window_launch.h"
@@ -72,6 +73,13 @@ std::optional<Service::Found> Service::Look(const QString& search) {
     if (page == nullptr) {
         return std::nullopt;
     }
+    if (query->kind == Query::Kind::Repair) {
+        std::optional<Repaired> repaired = RepairText(query->text, page->page, page->table);
+        if (!repaired) {
+            return std::nullopt;
+        }
+        return Found{ToQString(words), std::move(*repaired), &page->page};
+    }
     std::optional<Answer> answer = AnswerQuery(*query, page->page, page->table, decimalSeparator_);
     if (!answer) {
         return std::nullopt;
@@ -84,7 +92,17 @@ std::optional<Result> Service::Find(const QString& search) {
     if (!found) {
         return std::nullopt;
     }
-    const Answer& answer = found->answer;
+    if (const auto* repaired = std::get_if<Repaired>(&found->answer)) {
+        return Result{found->id,
+                      ToQString(repaired->shown),
+                      Translate("SearchResults", "written in %1, read as %2",
+                                "the subtitle of a repaired text: its two code pages")
+                          .arg(QString::fromStdString(repaired->written),
+                               QString::fromStdString(repaired->read)),
+                      {},
+                      ToQString(repaired->reading)};
+    }
+    const Answer& answer = std::get<Answer>(found->answer);
     const bool codes = answer.kind == Query::Kind::Codes;
     const QString numbers = ToQString(answer.codes);
     const QString page = QString::fromStdString(found->page->Name());
@@ -100,9 +118,15 @@ std::optional<Result> Service::Find(const QString& search) {
 
 void Service::Open(const QString& search, bool always) {
     const std::optional<Found> found = Look(search);
-    if (found) {
+    if (const auto* repaired = found ? std::get_if<Repaired>(&found->answer) : nullptr) {
+        // In the page it was written in, where the text has the codes it had.
+        const bool utf8 = repaired->written == repair::WrittenName({repair::Garbling::kUtf8, 0});
+        LaunchWindow(
+            WindowText{QString::fromStdString(utf8 ? found->page->Name() : repaired->written),
+                       ToQString(repaired->reading)});
+    } else if (found) {
         LaunchWindow(WindowText{QString::fromStdString(found->page->Name()),
-                                ToQString(found->answer.symbols)});
+                                ToQString(std::get<Answer>(found->answer).symbols)});
     } else if (always) {
         LaunchWindow(std::nullopt);
     }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 #include <optional>
+#include <variant>
 
 #include "codepage/code_page.h"
 #include "search/answer.h"
@@ -57,7 +58,7 @@ class Service : public QObject {
   private:
     struct Found {
         QString id;
-        Answer answer;
+        std::variant<Answer, Repaired> answer;
         const CodePage* page;
     };
     std::optional<Found> Look(const QString& search);

@@ -11,6 +11,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%1 character(s) have no code in %2 and were kept as they are</source>
+        <translation>
+            <numerusform>%1 character has no code in %2 and was kept as it is</numerusform>
+            <numerusform>%1 characters have no code in %2 and were kept as they are</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 code(s) are no UTF-8 or no character of %2 and were read as U+FFFD</source>
+        <translation>
+            <numerusform>%1 code is no UTF-8 or no character of %2 and was read as U+FFFD</numerusform>
+            <numerusform>%1 codes are no UTF-8 or no character of %2 and were read as U+FFFD</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%1 code(s) have no character in %2 and were written as U+FFFD</source>
         <translation>
             <numerusform>%1 code has no character in %2 and was written as U+FFFD</numerusform>

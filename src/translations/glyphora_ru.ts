@@ -258,6 +258,30 @@ With no option, opens the window.</source>
         <source>cannot hold the codes of the text on disk: %1</source>
         <translation>не удалось сохранить коды текста на диске: %1</translation>
     </message>
+    <message>
+        <source>the text reads best as it is</source>
+        <translation>текст лучше всего читается как есть</translation>
+    </message>
+    <message>
+        <source>written in %1, read as %2</source>
+        <translation>записан в %1, прочитан как %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 character(s) have no code in %2 and were kept as they are</source>
+        <translation>
+            <numerusform>%1 символ не имеет кода в %2 и оставлен как есть</numerusform>
+            <numerusform>%1 символа не имеют кода в %2 и оставлены как есть</numerusform>
+            <numerusform>%1 символов не имеют кода в %2 и оставлены как есть</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 code(s) are no UTF-8 or no character of %2 and were read as U+FFFD</source>
+        <translation>
+            <numerusform>%1 код не образует UTF-8 или символа %2 и прочитан как U+FFFD</numerusform>
+            <numerusform>%1 кода не образуют UTF-8 или символов %2 и прочитаны как U+FFFD</numerusform>
+            <numerusform>%1 кодов не образуют UTF-8 или символов %2 и прочитаны как U+FFFD</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>%1 code(s) have no character in %2 and were written as U+FFFD</source>
         <translation>
@@ -306,16 +330,36 @@ With no option, opens the window.</source>
         <translation>Вывести описание кода CODE (от 0 до 255).</translation>
     </message>
     <message>
-        <source>With --encode or --decode, convert one TEXT or CODES, or the whole of standard input, in every code page that --list-code-pages lists, in its order: a line for each page, its name, a tab and the result. --encode leaves out the pages that have no code for some character of the text.</source>
-        <translation>Вместе с --encode или --decode преобразовать один TEXT или CODES либо весь стандартный ввод в каждой кодовой странице, которую выводит --list-code-pages, в том же порядке: по строке на страницу — её имя, табуляция и результат. --encode пропускает страницы, в которых нет кода для какого-либо символа текста.</translation>
-    </message>
-    <message>
         <source>Open the window with TEXT in the symbol box and its codes in the code box, as if TEXT had been typed and Enter pressed.</source>
         <translation>Открыть окно с TEXT в поле символов и его кодами в поле кодов, как если бы TEXT был набран и нажата клавиша Enter.</translation>
     </message>
     <message>
         <source>Answer the desktop&apos;s search (GNOME Shell&apos;s overview, KRunner) on the session bus until idle for a while. The bus starts it when a search first asks.</source>
         <translation>Отвечать на поиск рабочего стола (обзор GNOME Shell, KRunner) по сеансовой шине, пока запросы не прекратятся на некоторое время. Шина запускает эту службу сама при первом запросе поиска.</translation>
+    </message>
+    <message>
+        <source>Repair each garbled TEXT, on a line of its own: read it back through the pair of code pages that garbled it (written in one, or in UTF-8, and read as another), which standard error names. A text that reads best as it is stays so, with a note and status 1. With no TEXT, the whole of standard input, nothing added.</source>
+        <translation>Исправить каждый искажённый TEXT, каждый на своей строке: прочитать его обратно через пару кодовых страниц, которая его исказила (записан в одной или в UTF-8, прочитан как другая); пару называет стандартный вывод ошибок. Текст, который лучше всего читается как есть, остаётся таким, с примечанием и статусом 1. Без TEXT — весь стандартный ввод, ничего не добавляя.</translation>
+    </message>
+    <message>
+        <source>With --encode or --decode, convert one TEXT or CODES, or the whole of standard input, in every code page that --list-code-pages lists, in its order: a line for each page, its name, a tab and the result. --encode leaves out the pages that have no code for some character of the text. With --repair, the readings of one TEXT that read better than it does, the most plausible first: the page it was written in, a tab, the page it was read as, a tab and the reading.</source>
+        <translation>Вместе с --encode или --decode преобразовать один TEXT или CODES либо весь стандартный ввод в каждой кодовой странице, которую выводит --list-code-pages, в том же порядке: по строке на страницу — её имя, табуляция и результат. --encode пропускает страницы, в которых нет кода для какого-либо символа текста. Вместе с --repair — прочтения одного TEXT, которые читаются лучше него самого, сначала самые правдоподобные: страница, в которой он записан, табуляция, страница, как которая он прочитан, табуляция и прочтение.</translation>
+    </message>
+</context>
+<context>
+    <name>RepairMenu</name>
+    <message>
+        <source>Repair garbled text</source>
+        <translation>Исправить искажённый текст</translation>
+    </message>
+    <message>
+        <source>written in %1, read as %2</source>
+        <translation>записан в %1, прочитан как %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reading and its pages</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -375,6 +419,11 @@ With no option, opens the window.</source>
             <numerusform>%n символа не показаны</numerusform>
             <numerusform>%n символов не показано</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>written in %1, read as %2</source>
+        <comment>the subtitle of a repaired text: its two code pages</comment>
+        <translation>записан в %1, прочитан как %2</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"two code texts", Args({"-a", "-d", "65", "66"}),
                 "glyphora: Unexpected argument '66'.\n" + kTryHelp, 2},
         Failure{"without a mode", Args({"-a"}),
-                "glyphora: --all-pages goes with --encode or --decode.\n" + kTryHelp, 2},
+                "glyphora: --all-pages goes with --encode, --decode or --repair.\n" + kTryHelp, 2},
         Failure{"with the table", Args({"--all-pages", "-t"}),
-                "glyphora: --all-pages goes with --encode or --decode.\n" + kTryHelp, 2}));
+                "glyphora: --all-pages goes with --encode, --decode or --repair.\n" + kTryHelp, 2}));
 
 TEST(AllPages, EndsQuietlyWhenTheReaderGoesAway) {
     for (const char* mode : {"-e", "-d"}) {

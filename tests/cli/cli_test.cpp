@@ -112,12 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknown option", Args({"--bogus"}), "",
              "glyphora: Unknown option 'bogus'.\n" + kTryHelp, 2},
         Case{"two modes", Args({"-e", "-d"}), "",
-             "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show and "
+             "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show and "
              "--search-provider exclude each other.\n" +
                  kTryHelp,
              2},
         Case{"show with a command-line mode", Args({"--show", "Hi", "-e"}), "",
-             "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show and "
+             "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show and "
              "--search-provider exclude each other.\n" +
                  kTryHelp,
              2},

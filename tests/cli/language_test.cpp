@@ -64,10 +64,10 @@ const std::vector<Said> kSaid = {
      2},
     {{"-e", "-t"},
      "",
-     "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show and "
+     "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show and "
      "--search-provider exclude each other.\n" +
          kTryHelp,
-     "glyphora: --list-code-pages, --encode, --decode, --table, --describe, --show и "
+     "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show и "
      "--search-provider несовместимы друг с другом.\n" +
          kTryHelpRussian,
      2},
@@ -83,8 +83,8 @@ const std::vector<Said> kSaid = {
      2},
     {{"-a"},
      "",
-     "glyphora: --all-pages goes with --encode or --decode.\n" + kTryHelp,
-     "glyphora: --all-pages используется только вместе с --encode или --decode.\n" +
+     "glyphora: --all-pages goes with --encode, --decode or --repair.\n" + kTryHelp,
+     "glyphora: --all-pages используется только вместе с --encode, --decode или --repair.\n" +
          kTryHelpRussian,
      2},
     {{"-p", "no-such-page", "-t"},

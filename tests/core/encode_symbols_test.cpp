@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "codepage/utf8.h"
 #include "convert/encode_symbols.h"
 #include "test_support.h"
 
@@ -50,6 +54,80 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"windows-1252", Text(1, u'\xDC00'), u"63", u"Chr(63)"},
         EncodeCase{"windows-1251", u"\u0416\u0451", u"198 184", u"Chr(198) & Chr(184)"},
         EncodeCase{"windows-1251", u"?\u00E9?", u"63 63 63", u"Chr(63) & Chr(63) & Chr(63)"}));
+
+struct StreamCase {
+    std::string_view page;
+    std::string bytes;  // UTF-8, well-formed or not
+};
+
+void PrintTo(const StreamCase& c, std::ostream* os) {
+    *os << c.page << ' ' << testing::PrintToString(c.bytes);
+}
+
+class Utf8Encoder_ : public testing::TestWithParam<StreamCase> {};
+
+// The bytes in two slices, cut at every place: the codes are those of the characters read,
+// the first ill-formed byte is found at its offset, and the characters without a code are
+// counted, in both forms.
+TEST_P(Utf8Encoder_, GivesTheCodesOfTheTextReadWhereverTheSlicesAreCut) {
+    const auto& [pageName, bytes] = GetParam();
+    const CodePage page = Page(pageName);
+    Text text;
+    const Utf8Read whole = AppendUtf8(bytes, true, text);
+    for (const bool prefix : {false, true}) {
+        std::size_t expectedWithoutCode = 0;
+        const std::string expected = EncodeSymbolsUtf8(text, prefix, page, expectedWithoutCode);
+        const Utf8Encoder encoder(page, prefix);
+        for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+            std::string codes(EncodedRoom(bytes.size(), prefix), '\0');
+            std::size_t withoutCode = 0;
+            const std::string_view all(bytes);
+            const EncodedUtf8 head =
+                encoder.Encode(all.substr(0, cut), false, false, codes.data(), withoutCode);
+            char* end = head.end;
+            Utf8Read read = head.read;
+            if (!read.invalidAt) {
+                const EncodedUtf8 tail = encoder.Encode(all.substr(read.consumed), true,
+                                                        end != codes.data(), end, withoutCode);
+                end = tail.end;
+                read = {read.consumed + tail.read.consumed,
+                        tail.read.invalidAt ? std::optional(read.consumed + *tail.read.invalidAt)
+                                            : std::nullopt};
+            }
+            EXPECT_EQ(read, whole) << "cut at " << cut << (prefix ? ", prefix" : "");
+            EXPECT_EQ(std::string_view(codes.data(), static_cast<std::size_t>(end - codes.data())),
+                      expected)
+                << "cut at " << cut << (prefix ? ", prefix" : "");
+            EXPECT_EQ(withoutCode, expectedWithoutCode) << "cut at " << cut;
+        }
+    }
+}
+
+// Long enough that the two-byte steps run for a while between the other characters.
+const std::string kCyrillic = "Съешь же ещё этих мягких французских булок, да выпей чаю. ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8Encoder_,
+    testing::Values(StreamCase{"windows-1251", kCyrillic + kCyrillic},
+                    StreamCase{"windows-1252", "The quick brown fox jumps over the lazy dog."},
+                    StreamCase{"windows-1252", kCyrillic},  // all without a code but blanks
+                    // Three- and four-byte characters among the letters.
+                    StreamCase{"windows-1251", kCyrillic + "\u2014 \u20AC5 \U0001F600" + kCyrillic},
+                    // Ill-formed: a lone continuation, overlong forms, a surrogate, a lead
+                    // without its continuation, a lead cut off by the end.
+                    StreamCase{"windows-1251", kCyrillic + "\x80" + kCyrillic},
+                    StreamCase{"windows-1251", kCyrillic + "\xC1\xBF"},
+                    StreamCase{"windows-1251", kCyrillic + "\xC0\x80"},
+                    StreamCase{"windows-1251", kCyrillic + "\xED\xA0\x80"},
+                    StreamCase{"windows-1251", kCyrillic +
+                                                   "\xD0"
+                                                   "A" +
+                                                   kCyrillic},
+                    StreamCase{"windows-1251", kCyrillic + "\xD0"},
+                    StreamCase{"windows-1251", kCyrillic + "\xE2\x80"},
+                    StreamCase{"windows-1251", "\xF8"},
+                    // Letters of another alphabet, which the page has no code for, and "?".
+                    StreamCase{"windows-1251", "\u03B1?\u03B2 \u0416?"}));
 
 }  // namespace
 }  // namespace glyphora

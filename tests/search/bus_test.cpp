@@ -161,6 +161,11 @@ class BusTest : public QObject {
             QStringLiteral("Hi") + QChar(0));
         row("chr 7 7", "2 characters not shown", "7 7 · windows-1251", "", QStringLiteral("\a\a"));
         row("chr 32 32", "\u2423\u2423", "32 32 · windows-1251", "", QStringLiteral("  "));
+        // Garbled text read back, the pair of pages below it.
+        row("repair Ïðèâåò", "Привет", "written in windows-1251, read as windows-1252", "",
+            QStringLiteral("Привет"));
+        row("fix РїСЂРёРІРµС‚ РјРёСЂ", "привет мир", "written in UTF-8, read as windows-1251", "",
+            QStringLiteral("привет мир"));
         // A code that the page leaves undefined decodes to U+FFFD.
         row("iso-8859-8 chr 192", "\uFFFD", "192 · ISO-8859-8",
             "No character in code page ISO-8859-8", QStringLiteral("\uFFFD"));
@@ -175,7 +180,9 @@ class BusTest : public QObject {
               "nosuchpage asc Ж", "utf-8 asc Ж", "asc \xF0\x9D\x84\x9E", "\xF0\x9D\x84\x9E", "?",
               "=", "#", ":", "/", ".",
               // Characters that the page does not hold, at codes that it leaves undefined.
-              "iso-8859-8 asc À", "us-ascii asc é", "windows-1253 asc ª"}) {
+              "iso-8859-8 asc À", "us-ascii asc é", "windows-1253 asc ª",
+              // Nothing to repair.
+              "repair Привет", "fix Hello", "repair", "cp866 repair Ïðèâåò"}) {
             QTest::newRow(search) << QString::fromUtf8(search).split(u' ');
         }
     }

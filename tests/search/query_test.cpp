@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                     QueryCase{u"€", Query{Kind::Codes, u"€", ""}},
                     QueryCase{u"asc ?", Query{Kind::Codes, u"?", ""}},
                     QueryCase{u"cp866 asc Ж", Query{Kind::Codes, u"Ж", "cp866"}},
-                    QueryCase{u"KOI8-R Chr(246)", Query{Kind::Characters, u"Chr(246)", "KOI8-R"}}));
+                    QueryCase{u"KOI8-R Chr(246)", Query{Kind::Characters, u"Chr(246)", "KOI8-R"}},
+                    QueryCase{u"repair Ïðèâåò", Query{Kind::Repair, u"Ïðèâåò", ""}},
+                    QueryCase{u"FIX a b", Query{Kind::Repair, u"a b", ""}}));
 
 // A search that is not about codes gets no answer, so that the program never clutters it.
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                     QueryCase{u"страница asc Ж", std::nullopt}, QueryCase{u"?", std::nullopt},
                     QueryCase{u"=", std::nullopt}, QueryCase{u"#", std::nullopt},
                     QueryCase{u":", std::nullopt}, QueryCase{u"/", std::nullopt},
-                    QueryCase{u".", std::nullopt}, QueryCase{u"~", std::nullopt}));
+                    QueryCase{u".", std::nullopt}, QueryCase{u"~", std::nullopt},
+                    QueryCase{u"repair", std::nullopt}, QueryCase{u"fixed Ïðèâåò", std::nullopt},
+                    QueryCase{u"cp866 repair Ïðèâåò", std::nullopt}));
 
 class Answers : public testing::Test {
   protected:
@@ -104,6 +108,22 @@ TEST_F(Answers, SeveralCharactersAsTheCommandLineGivesThem) {
               (Answer{Kind::Characters, Text(u"Hi\0", 3), u"72 105 0", 3, u"", u"Hi", 1}));
     // Out of range, as the code box reads it.
     EXPECT_EQ(Ask(u"chr 300")->codes, u"255");
+}
+
+TEST_F(Answers, RepairsGiveTheReadingAndItsPairOrNothing) {
+    const auto repair = [&](TextView search) {
+        const std::optional<Query> query = ReadQuery(search);
+        EXPECT_EQ(query->kind, Kind::Repair);
+        const PageWithTable* page = pages.Find("");
+        return RepairText(query->text, page->page, page->table);
+    };
+    EXPECT_EQ(repair(u"repair Ïðèâåò"),
+              (Repaired{u"Привет", u"Привет", "windows-1251", "windows-1252"}));
+    EXPECT_EQ(repair(u"fix Ð¿Ñ€Ð¸Ð²ÐµÑ‚"),
+              (Repaired{u"привет", u"привет", "UTF-8", "windows-1252"}));
+    EXPECT_EQ(repair(u"repair Привет"), std::nullopt);
+    EXPECT_EQ(repair(u"fix Hello"), std::nullopt);
+    EXPECT_EQ(repair(u"fix \U0001D11E"), std::nullopt);
 }
 
 TEST_F(Answers, InTheNamedPage) {

@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "repair/plausibility.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace glyphora::repair {
+namespace {
+
+bool IsLetter(const CharInfo& info) {
+    return info.kind == CharKind::Letter || info.kind == CharKind::OtherLetter;
+}
+
+}  // namespace
+
+Plausibility::Plausibility(const LetterModel& model) : model_(&model) {
+    for (const ModelLanguage& language : model.languages) {
+        languages_.push_back(
+            {language.script, std::size_t{model.letters[language.script]} + 1, language.costs});
+    }
+    costs_.assign(languages_.size(), 0);
+}
+
+void Plausibility::EndWord() {
+    if (last_.kind != CharKind::Letter) {
+        return;
+    }
+    for (std::size_t i = 0; i < languages_.size(); ++i) {
+        const Language& language = languages_[i];
+        if (language.script == last_.script) {
+            costs_[i] += language.costs[last_.index * language.side];
+        }
+    }
+}
+
+void Plausibility::Flag(std::int64_t cost) {
+    signs_ += cost;
+    ++anomalies_;
+}
+
+void Plausibility::Add(const CharInfo& info, bool undefined) {
+    if (undefined) {
+        Flag(kUndefined);
+    }
+    const bool afterLetter = IsLetter(last_);
+    switch (info.kind) {
+        case CharKind::Letter:
+        case CharKind::OtherLetter: {
+            if (afterLetter && last_.script != info.script) {
+                Flag(kMixedScripts);
+            }
+            if (afterLetter && info.upper && !last_.upper && last_.kind == CharKind::Letter) {
+                Flag(kCapitalInWord);
+            }
+            if (last_.kind == CharKind::Symbol || last_.kind == CharKind::Typographic ||
+                last_.kind == CharKind::Sign) {
+                Flag(kSymbolBesideLetter);
+            }
+            // An apostrophe may join two letters, but seldom does.
+            if (last_.kind == CharKind::Quotation && quoteAfterLetter_) {
+                signs_ += kQuotationInWord;
+            }
+
+            const bool sameWord = last_.kind == CharKind::Letter && last_.script == info.script;
+            if (!sameWord) {
+                EndWord();
+            }
+            if (info.kind == CharKind::OtherLetter) {
+                Flag(kOtherLetter);
+                break;
+            }
+            const std::size_t before = sameWord ? last_.index : 0;
+            for (std::size_t i = 0; i < languages_.size(); ++i) {
+                const Language& language = languages_[i];
+                if (language.script == info.script) {
+                    costs_[i] += language.costs[before * language.side + info.index];
+                }
+            }
+            break;
+        }
+        case CharKind::Sign:
+            EndWord();
+            signs_ += kSign;
+            if (afterLetter) {
+                Flag(kSymbolBesideLetter);
+            }
+            break;
+        case CharKind::Symbol:
+            EndWord();
+            Flag(kSymbol + (afterLetter ? kSymbolBesideLetter : 0));
+            break;
+        case CharKind::Control:
+            EndWord();
+            Flag(kControl);
+            break;
+        case CharKind::Blank:
+            EndWord();
+            signs_ += kBlank;
+            break;
+        case CharKind::Punctuation:
+            EndWord();
+            signs_ += kPunctuation;
+            break;
+        case CharKind::Quotation:
+            EndWord();
+            signs_ += kQuotation;
+            quoteAfterLetter_ = afterLetter;
+            break;
+        case CharKind::Typographic:
+            EndWord();
+            signs_ += kTypographic;
+            if (afterLetter) {
+                Flag(kSymbolBesideLetter);
+            }
+            break;
+    }
+    last_ = info;
+}
+
+std::int64_t Plausibility::Cost() const {
+    Plausibility ended = *this;
+    ended.EndWord();
+    std::array<std::int64_t, kScripts.size()> best;
+    best.fill(std::numeric_limits<std::int64_t>::max());
+    for (std::size_t i = 0; i < languages_.size(); ++i) {
+        best[languages_[i].script] = std::min(best[languages_[i].script], ended.costs_[i]);
+    }
+    std::int64_t total = ended.signs_;
+    for (const std::int64_t cost : best) {
+        if (cost != std::numeric_limits<std::int64_t>::max()) {
+            total += cost;
+        }
+    }
+    return total;
+}
+
+}  // namespace glyphora::repair

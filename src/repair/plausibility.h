@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "repair/char_classes.h"
+#include "repair/letter_model.h"
+
+namespace glyphora::repair {
+
+// How implausible a text is as something a person wrote, in the model's units (sixteenths
+// of a nat), fed a character at a time: the cost of its words' letters in the language of
+// their script that suits them best, plus the signs that need no language: letters of two
+// scripts in one word, a capital after a small letter, letters the model's languages do not
+// use, signs, the more so inside or beside words, control characters and codes that the page
+// leaves undefined; blanks and punctuation cost what their rarity in text says. Lower is more
+// plausible; a text that reads the same costs the same.
+class Plausibility {
+  public:
+    explicit Plausibility(const LetterModel& model = BuiltLetterModel());
+
+    void Add(const CharInfo& info, bool undefined = false);
+
+    // The cost of what was added, the last word ended.
+    std::int64_t Cost() const;
+
+    // How many of the signs that a person's text seldom shows were seen: letters of two
+    // scripts or a capital inside a word, letters outside the model's, symbols, signs
+    // touching words, control characters, undefined codes.
+    std::size_t Anomalies() const { return anomalies_; }
+
+    // The costs of the signs, in the model's units.
+    static constexpr std::int64_t kUndefined = 20 * kCostUnitsPerNat;
+    static constexpr std::int64_t kControl = 20 * kCostUnitsPerNat;
+    static constexpr std::int64_t kOtherLetter = 10 * kCostUnitsPerNat;
+    static constexpr std::int64_t kMixedScripts = 10 * kCostUnitsPerNat;
+    static constexpr std::int64_t kCapitalInWord = 5 * kCostUnitsPerNat;
+    static constexpr std::int64_t kBlank = 1 * kCostUnitsPerNat;
+    static constexpr std::int64_t kPunctuation = 3 * kCostUnitsPerNat;
+    static constexpr std::int64_t kQuotation = 5 * kCostUnitsPerNat;
+    static constexpr std::int64_t kQuotationInWord = 6 * kCostUnitsPerNat;
+    static constexpr std::int64_t kTypographic = 4 * kCostUnitsPerNat;
+
+    static constexpr std::int64_t kSign = 8 * kCostUnitsPerNat;
+    static constexpr std::int64_t kSymbol = 12 * kCostUnitsPerNat;
+    static constexpr std::int64_t kSymbolBesideLetter = 4 * kCostUnitsPerNat;
+
+  private:
+    struct Language {
+        std::uint8_t script;
+        std::size_t side;
+        const std::uint8_t* costs;
+    };
+
+    // Adds the cost of a sign that a person's text seldom shows.
+    void Flag(std::int64_t cost);
+
+    // Ends the word of the model's letters that the last character closed, if any.
+    void EndWord();
+
+    const LetterModel* model_;
+    std::vector<Language> languages_;
+    std::vector<std::int64_t> costs_;  // per language
+    std::int64_t signs_ = 0;
+    std::size_t anomalies_ = 0;
+    CharInfo last_;
+    // Whether the last quotation mark came right after a letter.
+    bool quoteAfterLetter_ = false;
+};
+
+}  // namespace glyphora::repair

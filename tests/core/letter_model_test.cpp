@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The letter model's build from hunspell's word lists.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <sstream>
+
+#include "repair/model/word_lists.h"
+
+namespace glyphora::repair::model {
+namespace {
+
+class WordLists : public testing::Test {
+  protected:
+    // The generator's own locale, whose case tables are Unicode's.
+    void SetUp() override { ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr); }
+    void TearDown() override { std::setlocale(LC_CTYPE, "C"); }
+};
+
+TEST_F(WordLists, TheAffixFileNamesTheEncoding) {
+    EXPECT_EQ(DictionaryEncoding("# words\nSET ISO8859-2\r\nTRY abc\n"), "ISO8859-2");
+    EXPECT_EQ(DictionaryEncoding("SET\tUTF-8"), "UTF-8");
+    EXPECT_EQ(DictionaryEncoding("TRY abc\n"), "ISO8859-1");
+}
+
+TEST_F(WordLists, ListsAreReadInTheirEncoding) {
+    EXPECT_EQ(DecodeList("\xBF\xF3\xB3w", "ISO8859-2"), U"żółw");
+    EXPECT_EQ(DecodeList("\xEB\xE1\xEB\xE9", "ISO8859-7"), U"λαλι");
+    EXPECT_EQ(DecodeList("\xFF", "UTF-8"), std::nullopt);
+    EXPECT_EQ(DecodeList("a", "NO-SUCH-ENCODING"), std::nullopt);
+}
+
+TEST_F(WordLists, WordsLoseFlagsCaseAndSigns) {
+    const std::u32string dic =
+        U"5\nМосква/AB\nl'été\tpo:nom\n1er/--\n\tnote\n# comment\nİstanbul\nДОМ\n";
+    const std::vector<std::u32string> expected = {U"москва", U"l",        U"été",
+                                                  U"er",     U"istanbul", U"дом"};
+    EXPECT_EQ(DictionaryWords(dic), expected);
+}
+
+TEST_F(WordLists, TablesHoldTheAlphabetsCapitalsAndCosts) {
+    std::vector<std::u32string> words(3000, U"ab");
+    words.push_back(U"ba");
+    const ModelTables tables = BuildTables({{"xx", 0, words}, {"yy", 2, {U"да"}}});
+    ASSERT_EQ(tables.alphabets.size(), kScripts.size());
+    EXPECT_EQ(tables.alphabets[0], U"ab");
+    EXPECT_EQ(tables.alphabets[1], U"");
+    EXPECT_EQ(tables.alphabets[2], U"ад");
+    // Row the letter before (0: a word's start), column the one after (0: its end).
+    const std::vector<std::uint8_t>& costs = tables.languages[0].costs;
+    ASSERT_EQ(costs.size(), 9U);
+    EXPECT_LT(costs[0 * 3 + 1], costs[0 * 3 + 2]);  // words start with a, seldom with b
+    EXPECT_LT(costs[1 * 3 + 2], costs[1 * 3 + 1]);  // a is followed by b, never by a
+    EXPECT_LT(costs[2 * 3 + 0], costs[2 * 3 + 1]);  // b ends words
+    const auto form = [&](char32_t ch) {
+        for (const ModelLetter& f : tables.forms) {
+            if (f.ch == ch) {
+                return std::optional(f);
+            }
+        }
+        return std::optional<ModelLetter>();
+    };
+    ASSERT_TRUE(form(U'B'));
+    EXPECT_EQ(form(U'B')->index, 2);
+    EXPECT_TRUE(form(U'B')->upper);
+    ASSERT_TRUE(form(U'Д'));
+    EXPECT_EQ(form(U'Д')->script, 2);
+    EXPECT_EQ(form(U'Д')->index, 2);
+    EXPECT_FALSE(form(U'c'));
+}
+
+TEST_F(WordLists, TheSourceDefinesTheModel) {
+    const ModelTables tables = BuildTables({{"xx", 0, {U"ab"}}});
+    std::ostringstream source;
+    WriteSource(tables, "xx.dic", source);
+    EXPECT_NE(source.str().find("from xx.dic"), std::string::npos);
+    EXPECT_NE(source.str().find("kCosts_xx[]"), std::string::npos);
+    EXPECT_NE(source.str().find("{0x41, 0, 1, true}"), std::string::npos);
+    EXPECT_NE(source.str().find("kModel{{2, 0, 0}, kLanguages, kForms}"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace glyphora::repair::model

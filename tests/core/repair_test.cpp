@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The repair of garbled text: the model built in, the signs, the ranking and the reading
+// back a part at a time.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "codepage/utf8.h"
+#include "repair/plausibility.h"
+#include "repair/read_back.h"
+#include "repair/readings.h"
+
+namespace glyphora::repair {
+namespace {
+
+std::size_t PageIndex(std::string_view name) {
+    const auto pages = GarblePages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i].page.Name() == name) {
+            return i;
+        }
+    }
+    ADD_FAILURE() << name << " is not loaded";
+    return 0;
+}
+
+std::int64_t CostOf(std::u32string_view text) {
+    Plausibility plausibility;
+    for (const char32_t ch : text) {
+        plausibility.Add(ClassifyChar(ch));
+    }
+    return plausibility.Cost();
+}
+
+TEST(LetterModel, KnowsEveryLanguageOfItsScripts) {
+    const LetterModel& model = BuiltLetterModel();
+    std::string codes;
+    for (const ModelLanguage& language : model.languages) {
+        codes += std::string(language.code) + " ";
+    }
+    EXPECT_EQ(codes, "ru uk be bg en de fr es pl cs tr el ");
+    for (const char32_t letter : std::u32string_view(U"aßłřğжїўґλς")) {
+        EXPECT_EQ(ClassifyChar(letter).kind, CharKind::Letter) << static_cast<unsigned>(letter);
+    }
+    EXPECT_TRUE(ClassifyChar(U'Ж').upper);
+    EXPECT_TRUE(ClassifyChar(U'İ').upper);
+    EXPECT_EQ(ClassifyChar(U'ð').kind, CharKind::OtherLetter);
+    EXPECT_EQ(ClassifyChar(U'╧').kind, CharKind::Symbol);
+    EXPECT_EQ(ClassifyChar(0x81).kind, CharKind::Control);
+    EXPECT_EQ(ClassifyChar(U'«').kind, CharKind::Quotation);
+    EXPECT_EQ(ClassifyChar(U'—').kind, CharKind::Typographic);
+    EXPECT_EQ(ClassifyChar(U'©').kind, CharKind::Sign);
+}
+
+TEST(Plausibility, WordsOfTheirLanguagesCostLessThanTheirGarbling) {
+    const std::pair<std::u32string_view, std::u32string_view> pairs[] = {
+        {U"привет", U"ïðèâåò"}, {U"привет", U"рїсђрёрір"},  {U"żółw", U"їуіw"},
+        {U"grüße", U"grьяe"},   {U"καλημέρα", U"êáëçìýñá"}, {U"дом", U"ДоМ"},
+        {U"дом", U"dом"},       {U"дом", U"д╧м"},           {U"word", U"wor\u0081"},
+    };
+    for (const auto& [fine, garbled] : pairs) {
+        EXPECT_LT(CostOf(fine), CostOf(garbled));
+    }
+}
+
+TEST(Plausibility, UndefinedCodesCost) {
+    Plausibility defined;
+    Plausibility undefined;
+    defined.Add(ClassifyChar(U'a'));
+    undefined.Add(ClassifyChar(U'a'), true);
+    EXPECT_EQ(undefined.Cost() - defined.Cost(), Plausibility::kUndefined);
+}
+
+TEST(Readings, TheBestReadingRepairsAndAFineTextHasNone) {
+    const Ranking garbled = RankReadings(u"Ïðèâåò, êàê äåëà?");
+    const std::optional<Reading> best = BestRepair(garbled);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->garbling, (Garbling{PageIndex("windows-1251"), PageIndex("windows-1252")}));
+    EXPECT_EQ(ReadBackText(u"Ïðèâåò, êàê äåëà?", best->garbling), u"Привет, как дела?");
+    EXPECT_FALSE(BestRepair(RankReadings(u"Привет, как дела?")));
+    const Ranking unheld = RankReadings(u"Ж😀");
+    EXPECT_FALSE(unheld.held);
+    EXPECT_TRUE(unheld.readings.empty());
+}
+
+TEST(Readings, EachResultOnceAndNeverTheTextItself) {
+    const Text text = u"Ïðèâåò";
+    const Ranking ranking = RankReadings(text);
+    std::set<Text> seen;
+    for (const Reading& reading : ranking.readings) {
+        const std::optional<Text> read = ReadBackText(text, reading.garbling);
+        ASSERT_TRUE(read);
+        EXPECT_NE(*read, text);
+        EXPECT_TRUE(seen.insert(*read).second);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(ranking.readings, {}, &Reading::cost));
+}
+
+TEST(Readings, AUtf8CharacterCutAtTheEndOfASampleIsNoFault) {
+    // "Пр" in UTF-8 read as windows-1252, its last code cut off.
+    const Text cut = u"ÐŸÑ";
+    const auto utf8 = Garbling{Garbling::kUtf8, PageIndex("windows-1252")};
+    const auto reads = [&](const Ranking& ranking) {
+        return std::ranges::any_of(ranking.readings,
+                                   [&](const Reading& r) { return r.garbling == utf8; });
+    };
+    EXPECT_TRUE(reads(RankReadings(cut, false)));
+    EXPECT_FALSE(reads(RankReadings(cut, true)));
+}
+
+TEST(ReadBack, ReadsPartsAsTheyComeAndTellsWhatItCouldNot) {
+    ReadBack back({Garbling::kUtf8, PageIndex("windows-1252")});
+    std::string out;
+    back.Add(u"ÐŸÑ", false, out);  // the code after Ñ comes in the next part
+    EXPECT_EQ(out, "П");
+    back.Add(u"€Ж", false, out);
+    back.Add(u"Ð", true, out);
+    EXPECT_EQ(out, "ПрЖ\xEF\xBF\xBD");
+    EXPECT_EQ(back.Unheld(), 1U);
+    EXPECT_EQ(back.Invalid(), 1U);
+    EXPECT_EQ(ReadBackText(u"Ж", {PageIndex("windows-1251"), PageIndex("windows-1252")}),
+              std::nullopt);
+}
+
+}  // namespace
+}  // namespace glyphora::repair
