@@ -304,4 +304,23 @@ QRect CaptionRoom(const QWidget* control) {
     return control->contentsRect();
 }
 
+QPalette WithColors(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colors) {
+    QPalette palette = QApplication::palette();
+    for (const auto& [role, color] : colors) {
+        palette.setColor(role, color);
+    }
+    return palette;
+}
+
+QPalette DarkPalette() {
+    return WithColors({{QPalette::Window, QColor(53, 53, 53)},
+                       {QPalette::WindowText, Qt::white},
+                       {QPalette::Base, QColor(42, 42, 42)},
+                       {QPalette::Text, Qt::white},
+                       {QPalette::Button, QColor(53, 53, 53)},
+                       {QPalette::ButtonText, Qt::white},
+                       {QPalette::Highlight, QColor(42, 130, 218)},
+                       {QPalette::HighlightedText, Qt::white}});
+}
+
 }  // namespace glyphora::test
