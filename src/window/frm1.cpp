@@ -103,6 +103,7 @@ Frm1::Frm1(CharTable table, const CodePage& page, char16_t decimalSeparator)
       reference_(std::make_unique<const Reference>(Reference{page, std::move(table)})),
       decimalSeparator_(decimalSeparator),
       frame_(new WindowFrame(*this, kInnerWidth, kOuterHeightClosed)) {
+    ActAsWindow(*this);
     SetDesignedState();
     ConnectHandlers();
     Load();
@@ -192,7 +193,7 @@ void Frm1::TypeAndConvert(const QString& text) {
 }
 
 void Frm1::AddHelpers() {
-    NameControls(*this, *this);
+    NameControls(*this);
     DescribeCodePage();
 }
 
