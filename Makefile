@@ -25,8 +25,8 @@ SANITIZED_BUILD ?= build-sanitized
 SANITIZER_ENV := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/leak_suppressions.txt \
                  UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all setup configure build run test test-sanitized bench fuzz install package screenshots \
-        translations clean
+.PHONY: all setup configure build run test test-sanitized test-debian13 bench fuzz install package \
+        screenshots translations clean
 
 all: build
 
@@ -79,6 +79,10 @@ test-sanitized: setup
 	@$(call in,$(SANITIZED_BUILD)) cmake --build $(SANITIZED_BUILD) -j $(JOBS)
 	@$(call in,$(SANITIZED_BUILD)) env $(SANITIZER_ENV) \
 		ctest --test-dir $(SANITIZED_BUILD) --output-on-failure -j $(JOBS)
+
+# The whole suite on Debian 13, in a chroot of it kept under /var/cache/glyphora (needs root).
+test-debian13:
+	@scripts/test-on-release trixie $(JOBS)
 
 bench:
 	@scripts/ensure-packages build test

@@ -17,8 +17,19 @@ constexpr double kMinRatio = 1.0 / 3.0;
 constexpr double kMinGrowth = 12;
 constexpr double kMaxGrowth = 20;
 
+// Google Benchmark 1.8 replaced a run's error_occurred with skipped, which also tells of a
+// run that skipped itself; neither kind of run has a time.
+template <typename Run>
+bool Failed(const Run& run) {
+    if constexpr (requires { run.skipped; }) {
+        return static_cast<bool>(run.skipped);
+    } else {
+        return run.error_occurred;
+    }
+}
+
 bool Counts(const benchmark::BenchmarkReporter::Run& run) {
-    if (run.error_occurred) {
+    if (Failed(run)) {
         return false;
     }
     if (run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate) {

@@ -347,6 +347,22 @@ With no option, opens the window.</source>
     </message>
 </context>
 <context>
+    <name>RepairMenu</name>
+    <message>
+        <source>Repair garbled text</source>
+        <translation>Исправить искажённый текст</translation>
+    </message>
+    <message>
+        <source>written in %1, read as %2</source>
+        <translation>записан в %1, прочитан как %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reading and its pages</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>RowToolTip</name>
     <message>
         <source>Code page: %1</source>

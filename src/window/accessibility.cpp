@@ -61,11 +61,14 @@ QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
 
 }  // namespace
 
-void NameControls(QWidget& window, const Controls& c) {
-    // Before anything asks for the window's interface, which is kept once made.
+void ActAsWindow(QWidget& window) {
+    if (windowClass == nullptr) {
+        QAccessible::installFactory(WindowInterface);
+    }
     windowClass = window.metaObject();
-    QAccessible::installFactory(WindowInterface);
+}
 
+void NameControls(const Controls& c) {
     // Labels are read by their captions. The boxes' descriptions follow their colours, the
     // list's the code page, and the version label is named where its caption is written.
     // Names and descriptions are spoken in the user's language, except that a button or check

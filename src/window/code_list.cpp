@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QToolTip>
+#include <QtMath>
 #include <optional>
 
 #include "toolkit/qt_text.h"
@@ -37,6 +40,22 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
     return ch;
 }
 
+// A row is a line of its text high, as designed, rounded up so that the whole line fits;
+// styles that pad the rows of item views (Breeze) would fit fewer to a column, and draw each
+// row's ground over its neighbours'.
+int RowHeight(const QFont& font) {
+    return qCeil(QFontMetricsF(font).height());
+}
+
+class RowDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), RowHeight(option.font)};
+    }
+};
+
 }  // namespace
 
 CodeList::CodeList(QWidget* parent) : QListWidget(parent) {
@@ -44,6 +63,7 @@ CodeList::CodeList(QWidget* parent) : QListWidget(parent) {
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
+    setItemDelegate(new RowDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -83,7 +103,11 @@ void CodeList::SetListIndex(int row) {
 
 void CodeList::resizeEvent(QResizeEvent* event) {
     QListWidget::resizeEvent(event);
-    setGridSize(QSize(viewport()->width() / kColumns, sizeHintForRow(0)));
+    FitRows();
+}
+
+void CodeList::FitRows() {
+    setGridSize(QSize(viewport()->width() / kColumns, RowHeight(font())));
 }
 
 // The right button only opens the context menu; the list would select the row under it.

@@ -52,6 +52,8 @@ class CodeList : public QListWidget {
   private:
     static constexpr int kColumns = 3;
 
+    // Each column as wide as a third of the visible width, each row a line of text high.
+    void FitRows();
     // Opens the menu of `row` (-1: none) at `viewportPos`, a point of the viewport.
     void OpenMenu(int row, QPoint viewportPos);
     void OpenKeyboardMenu();

@@ -12,7 +12,9 @@ namespace glyphora {
 
 // A one-line conversion box. Its background colour is part of the program's state, so the
 // box keeps it as a `BoxColor`, paints it and tells assistive technology what it means; a
-// box holds texts of any length.
+// box holds texts of any length. It draws its ground and a frame of its own: some styles
+// (Breeze) draw no frame around a box as low as the designed one, and the neutral box,
+// in the colour of the window, would not be seen at all.
 class ColorBox : public QLineEdit {
     Q_OBJECT
 
@@ -28,7 +30,12 @@ class ColorBox : public QLineEdit {
     // same characters, or undoing that.
     void Change();
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
+    static constexpr int kFrameWidth = 1;
+
     void DescribeBackColor();
 
     BoxColor backColor_;

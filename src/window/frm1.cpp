@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -25,6 +26,7 @@
 #include "window/color_box.h"
 #include "window/controls.h"
 #include "window/readable_text.h"
+#include "window/repair_menu.h"
 #include "window/row_texts.h"
 #include "window/version_label.h"
 #include "window/window_frame.h"
@@ -71,6 +73,19 @@ bool IsEnter(const QEvent& event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// Where a menu that the keyboard asks for opens: at the caret.
+QPoint CaretOnScreen(const QLineEdit& box) {
+    return box.mapToGlobal(box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+}
+
+bool IsShiftF10(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier;
+}
+
 // A click, or the release of any key.
 bool IsClickOrKeyUp(const QEvent& event) {
     if (event.type() == QEvent::KeyRelease) {
@@ -88,6 +103,7 @@ Frm1::Frm1(CharTable table, const CodePage& page, char16_t decimalSeparator)
       reference_(std::make_unique<const Reference>(Reference{page, std::move(table)})),
       decimalSeparator_(decimalSeparator),
       frame_(new WindowFrame(*this, kInnerWidth, kOuterHeightClosed)) {
+    ActAsWindow(*this);
     SetDesignedState();
     ConnectHandlers();
     Load();
@@ -154,6 +170,18 @@ bool Frm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtS && IsClickOrKeyUp(*event)) {
         txtS_Change();
     }
+    if (watched == txtS && event->type() == QEvent::ContextMenu) {
+        const auto& request = static_cast<const QContextMenuEvent&>(*event);
+        // The keyboard asks at the caret, the mouse where it is.
+        txtS_ContextMenu(request.reason() == QContextMenuEvent::Keyboard ? CaretOnScreen(*txtS)
+                                                                         : request.globalPos());
+        return true;
+    }
+    // The desktop's other key for the context menu, which the toolkit leaves to programs.
+    if (watched == txtS && IsShiftF10(*event)) {
+        txtS_ContextMenu(CaretOnScreen(*txtS));
+        return true;
+    }
     // The key or click goes on to the box as usual.
     return QWidget::eventFilter(watched, event);
 }
@@ -165,7 +193,7 @@ void Frm1::TypeAndConvert(const QString& text) {
 }
 
 void Frm1::AddHelpers() {
-    NameControls(*this, *this);
+    NameControls(*this);
     DescribeCodePage();
 }
 
@@ -193,6 +221,18 @@ void Frm1::txtS_Change() {
             L1->SetListIndex(-1);
         }
     }
+}
+
+void Frm1::txtS_ContextMenu(QPoint globalPos) {
+    QMenu* menu = txtS->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    // As if typed over the whole text: one step that Undo takes back.
+    AddRepairMenu(*menu, txtS->text(), [this](const QString& reading) {
+        txtS->selectAll();
+        txtS->insert(reading);
+    });
+    menu->popup(globalPos);
 }
 
 void Frm1::txtN_Change() {

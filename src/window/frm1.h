@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 #include <memory>
 
@@ -46,6 +47,9 @@ class Frm1 : public QWidget, private Controls {
     void DescribeCodePage();
 
     void txtS_Change();
+    // The symbol box's own context menu at `globalPos`, with the readings of a garbled text
+    // below it.
+    void txtS_ContextMenu(QPoint globalPos);
     void txtN_Change();
     void L1_Click();
     void L1_DblClick();

@@ -37,6 +37,19 @@ QColor ReadableColor(const QColor& wanted, const QColor& background, double mini
     return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
+QColor BoundaryColor(const QPalette& scheme, QPalette::ColorGroup group, bool focused) {
+    const QColor face = scheme.color(group, QPalette::Button);
+    if (focused) {
+        return ReadableColor(scheme.color(group, QPalette::Highlight), face, kMarkContrast);
+    }
+    const QColor text = scheme.color(group, QPalette::ButtonText);
+    const auto halfway = [](float a, float b) { return (a + b) / 2; };
+    const QColor between =
+        QColor::fromRgbF(halfway(face.redF(), text.redF()), halfway(face.greenF(), text.greenF()),
+                         halfway(face.blueF(), text.blueF()));
+    return ReadableColor(between, face, kMarkContrast);
+}
+
 QPalette ReadablePalette(const QPalette& scheme, BoxColor background, Drawing drawing) {
     QPalette colors;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

@@ -23,6 +23,11 @@ inline constexpr double kMarkContrast = 3.0;
 // stands out more, the text colours of light and dark schemes alike.
 QColor ReadableColor(const QColor& wanted, const QColor& background, double minimum);
 
+// The frame of a box that lies on the window's face, the button colour of `scheme`: halfway
+// between the face and the text drawn on it, or the highlight for a box with the focus,
+// at least at `kMarkContrast` with the face.
+QColor BoundaryColor(const QPalette& scheme, QPalette::ColorGroup group, bool focused);
+
 // What a widget draws on its background: a box or a list its ground, its text (and with it
 // the caret) and its selection; a caption, such as that of a check box, only its text.
 enum class Drawing { Surface, Caption };

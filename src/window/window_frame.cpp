@@ -33,7 +33,10 @@ void WindowFrame::SetOuterHeight(int twips) {
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_.windowHandle() && event->type() == QEvent::Expose) {
         // By the time a window is exposed, a toolkit that draws the frame itself (Wayland)
-        // has made it.
+        // has made it, and an X11 window manager has reported the frame it drew.
+        if (x11_) {
+            x11_->Exposed();
+        }
         FrameChanged();
         return false;
     }

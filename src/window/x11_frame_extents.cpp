@@ -183,6 +183,12 @@ std::optional<QMargins> X11FrameExtents::Margins() const {
 }
 
 bool X11FrameExtents::Take(const std::array<std::uint32_t, 4>& extents) {
+    // Mutter 48 answers the request with no frame at all, and reports its frame only as it
+    // maps the window; no frame from a running window manager counts once the window is
+    // shown, when it is the frame the window manager drew.
+    if (!exposed_ && extents == Extents{}) {
+        return false;
+    }
     const QScreen* screen = qtWindow_.screen();
     if (screen == nullptr) {
         return false;
@@ -219,6 +225,16 @@ void X11FrameExtents::Request() {
     if (const std::optional<Extents> answer =
             AskWindowManager(display, window_, root_, extentsAtom_)) {
         Take(*answer);
+    }
+}
+
+void X11FrameExtents::Exposed() {
+    if (exposed_ || connection_ == nullptr) {
+        return;
+    }
+    exposed_ = true;
+    if (const std::optional<Extents> extents = ReadExtents(connection_, window_, extentsAtom_)) {
+        Take(*extents);
     }
 }
 

@@ -33,6 +33,10 @@ class X11FrameExtents : public QAbstractNativeEventFilter {
     // Call it before the window is first mapped.
     void Request();
 
+    // The window is shown in its frame: from now on the frame last reported is the one drawn,
+    // no frame included. Call it when the window is first exposed.
+    void Exposed();
+
     // Whether the window is on X11, where the window manager reports the frame this way.
     bool OnX11() const { return connection_ != nullptr; }
 
@@ -55,6 +59,7 @@ class X11FrameExtents : public QAbstractNativeEventFilter {
     std::function<void()> changed_;
     // In the X server's pixels.
     std::optional<QMargins> margins_;
+    bool exposed_ = false;
 };
 
 }  // namespace glyphora

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Glyphora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the .deb into a fresh minimal Debian 12 with --no-install-recommends, as a user
-# who takes nothing but the package's own dependencies, and checks that the window really
-# opens there and that its caption face is present. Needs root, debootstrap, the Debian
-# mirror, Xvfb and xwininfo; the window shows on an Xvfb of the host, which the chroot
-# reaches through the abstract X socket, so the chroot holds nothing but the package and
-# what it depends on.
+# Installs the .deb into a fresh minimal Debian of the host's release with
+# --no-install-recommends, as a user who takes nothing but the package's own dependencies,
+# and checks that the window really opens there and that its caption face is present. Needs
+# root, debootstrap, the Debian mirror, Xvfb and xwininfo; the window shows on an Xvfb of
+# the host, which the chroot reaches through the abstract X socket, so the chroot holds
+# nothing but the package and what it depends on.
 #
 #   check_chroot.sh DEB_DIR CACHE
 #
@@ -17,6 +17,8 @@ set -euo pipefail
 deb=$(ls "$1"/glyphora_*.deb)
 cache=$(realpath -m "$2")
 mirror=${MIRROR:-http://deb.debian.org/debian}
+# The package is built against the host's libraries, and is meant for systems of its release.
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
 work=$(mktemp -d)
 root=$work/root
@@ -40,16 +42,16 @@ step() { echo "$(date +%T) $*"; }
 
 # shellcheck source=../support/skip.sh
 source "$(dirname "$0")/../support/skip.sh"
-wget -q --spider --timeout=20 --tries=2 "$mirror/dists/bookworm/Release" ||
+wget -q --spider --timeout=20 --tries=2 "$mirror/dists/$release/Release" ||
     skip_test "the Debian mirror $mirror does not answer"
 
 start=$SECONDS
-step "bootstrapping bookworm (minbase)"
+step "bootstrapping $release (minbase)"
 mkdir -p "$cache/debootstrap" "$cache/apt" "$root"
 # The system lives in memory: nothing of it needs to reach the disk, and unpacking it there
 # takes most of the test's time.
 mount -t tmpfs -o size=2g,mode=755 glyphora-fresh-system "$root"
-timeout 600 debootstrap --variant=minbase --cache-dir="$cache/debootstrap" bookworm "$root" \
+timeout 600 debootstrap --variant=minbase --cache-dir="$cache/debootstrap" "$release" "$root" \
     "$mirror" >"$work/debootstrap.log" 2>&1 || { tail -20 "$work/debootstrap.log" >&2; exit 1; }
 mount -t proc proc "$root/proc"
 mount --bind "$cache/apt" "$root/var/cache/apt/archives"

@@ -59,6 +59,8 @@ if [ -n "$issues" ] && grep -vqE "$tolerated" <<<"$issues"; then
     exit 1
 fi
 grep -q '<release version="1.0.15" date="2026-12-22"/>' "$metainfo"
+# The developer, in either of the forms the releases' AppStream reads.
+grep -qE '<(developer_name|name)>The Glyphora developers</' "$metainfo"
 
 # The manual page is the program's own help with the include file's sections.
 page=$(zcat "$root/usr/share/man/man1/glyphora.1.gz")

@@ -8,20 +8,22 @@
 #
 #   awk -f committed_geometry.awk LOG
 
-# The request or event of a line, without its time stamp and direction.
+# The request or event of a line, without its time stamp, its queue (libwayland 1.23 names
+# it, as "{Default Queue}") and its direction. Objects are "wl_surface@12", or from
+# libwayland 1.23 on "wl_surface#12".
 function call(line) {
-    sub(/^\[[0-9. ]+\] +(-> )?/, "", line)
+    sub(/^\[[0-9. ]+\] +(\{[^}]*\} +)?(-> )?/, "", line)
     return line
 }
 
 { c = call($0) }
 
-match(c, /^xdg_wm_base@[0-9]+\.get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
+match(c, /^xdg_wm_base[@#][0-9]+\.get_xdg_surface\(new id xdg_surface[@#][0-9]+, wl_surface[@#][0-9]+\)/) {
     split(c, parts, /[(), ]+/)
     surface_of[parts[4]] = parts[5]
     next
 }
-match(c, /^xdg_surface@[0-9]+\.get_toplevel\(/) && xdg == "" {
+match(c, /^xdg_surface[@#][0-9]+\.get_toplevel\(/) && xdg == "" {
     xdg = substr(c, 1, index(c, ".") - 1)
     wl = surface_of[xdg]
     split(c, parts, /[(), ]+/)
@@ -45,8 +47,8 @@ toplevel != "" && index(c, toplevel ".set_max_size(") == 1 {
     max = parts[2] "x" parts[3]
 }
 # Mode 2 of the decoration protocol: the compositor draws the frame.
-/zxdg_toplevel_decoration_v1@[0-9]+\.configure\(2\)/ { server_side = 1 }
-wl != "" && index(c, wl ".attach(wl_buffer@") == 1 { buffer = 1 }
+/zxdg_toplevel_decoration_v1[@#][0-9]+\.configure\(2\)/ { server_side = 1 }
+wl != "" && index(c, wl ".attach(wl_buffer") == 1 { buffer = 1 }
 wl != "" && c == wl ".commit()" {
     if (pending != "") {
         committed = pending

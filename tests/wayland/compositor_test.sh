@@ -104,8 +104,14 @@ if [[ -z $first ]]; then
     exit 1
 fi
 check "the app id" "$(grep '^app_id' <<<"$requests")" "app_id $app_id"
-check "the size asked for (the inner area)" "$(grep '^fixed\|^not fixed' <<<"$requests")" \
-    "fixed 416x200"
+# A size of its own that the user cannot change: the minimum and the maximum agree, and are
+# the window geometry, a frame drawn by the toolkit included, as xdg-shell defines them (so
+# Qt 6.8 asks), or the inner area alone (so Qt 6.4 asks).
+fixed=$(grep '^fixed\|^not fixed' <<<"$requests")
+if [[ $fixed != "fixed 416x200" && $fixed != "fixed $first" ]]; then
+    echo "  [the size asked for should be fixed 416x200 or fixed $first, not $fixed]"
+    fail=1
+fi
 # The frame the toolkit draws: none where the compositor draws it.
 if grep -q '^decorated by the compositor' <<<"$requests"; then
     frame=0

@@ -29,9 +29,12 @@ class FrameWatch : public QObject {
     }
     int PaintsAt(int height) const { return paints_.value(height); }
 
-    // Waits until the compositor has taken the frame last painted.
+    // Waits until the compositor has taken the frame last painted. The window paints once
+    // more, as Qt 6.8 answers no further request while the last update it gave painted
+    // nothing.
     bool WaitUntilTaken() {
         const int before = frames_;
+        widget_.update();
         widget_.windowHandle()->requestUpdate();
         return QTest::qWaitFor([&] { return frames_ > before; });
     }
@@ -82,19 +85,31 @@ void WaylandWindowTest::innerAreaKeepsItsDesignedHeight() {
     const auto inner = [&](int outer, int designedInner) {
         return frameHeight > 0 ? std::max(outer - frameHeight, designedInner) : designedInner;
     };
-    QTRY_COMPARE(w.frm().height(), inner(230, 200));
+    // Whether the height becomes `height`; says what it is if not. (Qt 6.8's QTRY_COMPARE
+    // narrows its time-out to int, which -Wconversion reports.)
+    const auto heightBecomes = [&](int height) {
+        const bool became = QTest::qWaitFor([&] { return w.frm().height() == height; });
+        if (!became) {
+            qWarning("the height is %d, not %d", w.frm().height(), height);
+        }
+        return became;
+    };
+    QVERIFY(heightBecomes(inner(230, 200)));
     QCOMPARE(w.OuterHeight(), w.frm().height() + frameHeight);
 
     // Each height is shown before the next click, so that the compositor sees all three.
     FrameWatch frames(w.frm());
+    const auto paintedAt = [&](int height) {
+        return QTest::qWaitFor([&] { return frames.PaintsAt(height) > 0; });
+    };
     QVERIFY(frames.WaitUntilTaken());
     ClickCheckBox(w.Chk2());
-    QTRY_COMPARE(w.frm().height(), inner(339, 309));
-    QTRY_VERIFY(frames.PaintsAt(inner(339, 309)) > 0);
+    QVERIFY(heightBecomes(inner(339, 309)));
+    QVERIFY(paintedAt(inner(339, 309)));
     QVERIFY(frames.WaitUntilTaken());
     ClickCheckBox(w.Chk2());
-    QTRY_COMPARE(w.frm().height(), inner(230, 200));
-    QTRY_VERIFY(frames.PaintsAt(inner(230, 200)) > 0);
+    QVERIFY(heightBecomes(inner(230, 200)));
+    QVERIFY(paintedAt(inner(230, 200)));
     QVERIFY(frames.WaitUntilTaken());
 }
 

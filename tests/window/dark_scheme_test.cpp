@@ -28,26 +28,6 @@ bool OnDesktopScheme() {
     return qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == QStringLiteral("gtk3");
 }
 
-QPalette WithColors(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colors) {
-    QPalette palette = QApplication::palette();
-    for (const auto& [role, color] : colors) {
-        palette.setColor(role, color);
-    }
-    return palette;
-}
-
-// Light text on dark grounds throughout.
-QPalette DarkPalette() {
-    return WithColors({{QPalette::Window, QColor(53, 53, 53)},
-                       {QPalette::WindowText, Qt::white},
-                       {QPalette::Base, QColor(42, 42, 42)},
-                       {QPalette::Text, Qt::white},
-                       {QPalette::Button, QColor(53, 53, 53)},
-                       {QPalette::ButtonText, Qt::white},
-                       {QPalette::Highlight, QColor(42, 130, 218)},
-                       {QPalette::HighlightedText, Qt::white}});
-}
-
 // Dark buttons beside light windows and boxes: the text the scheme pairs with its window
 // and box colours is dark, and the window stands on the dark button face.
 QPalette DarkFacePalette() {

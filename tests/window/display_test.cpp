@@ -12,6 +12,7 @@
 
 #include "window/display.h"
 
+using namespace Qt::StringLiterals;
 using glyphora::DisplayAvailable;
 using glyphora::DisplayReachable;
 using glyphora::DisplayServer;
@@ -23,11 +24,11 @@ namespace {
 QString Written(const std::vector<DisplayServer>& tried) {
     QStringList written;
     for (const DisplayServer& display : tried) {
-        written << (display.kind == DisplayServer::Kind::X11 ? u"x11 "_qs : u"wayland "_qs) +
+        written << (display.kind == DisplayServer::Kind::X11 ? u"x11 "_s : u"wayland "_s) +
                        QString::fromUtf8(display.name.data(),
                                          static_cast<qsizetype>(display.name.size()));
     }
-    return written.join(u", "_qs);
+    return written.join(u", "_s);
 }
 
 // A socket at `path`, listening or, as a compositor that is gone leaves it, not.
@@ -106,7 +107,7 @@ void DisplayTest::triesTheToolkitsDisplaysInOrder_data() {
     QTest::addColumn<QString>("socket");
     QTest::addColumn<QString>("session");
     QTest::addColumn<QString>("tried");
-    const QString x11 = u"x11 :5"_qs;
+    const QString x11 = u"x11 :5"_s;
     QTest::newRow("default") << ""
                              << ""
                              << ""
@@ -176,10 +177,10 @@ void DisplayTest::triesTheToolkitsDisplaysInOrder() {
 void DisplayTest::reachesOnlyAListeningCompositor() {
     const QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    const int listening = SocketAt(runtime.filePath(u"live"_qs), true);
-    const int dead = SocketAt(runtime.filePath(u"dead"_qs), false);
+    const int listening = SocketAt(runtime.filePath(u"live"_s), true);
+    const int dead = SocketAt(runtime.filePath(u"dead"_s), false);
     const std::string runtimeDir = runtime.path().toStdString();
-    const std::string livePath = runtime.filePath(u"live"_qs).toStdString();
+    const std::string livePath = runtime.filePath(u"live"_s).toStdString();
     const auto compositor = [](std::string_view name) {
         return DisplayServer{DisplayServer::Kind::Wayland, name};
     };

@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 
@@ -161,14 +162,36 @@ QString WithoutKeyHint(const QString& text) {
     return text.section(u'\t', 0, 0);
 }
 
+// Clicks the item of `action` as a user does: once the menu shows, the pointer slides along
+// the item to its middle, the item lights up, and the button goes down and up there. Qt
+// takes the first few moves after a menu opens for the jitter of the click that opened it.
+// The events come through the menu's window, as the window system's do: Qt 6.8 handles its
+// popups there, and closes the first menu it shows on a press sent to the menu widget alone.
+bool ClickMenuItem(QMenu* menu, QAction* action) {
+    if (!QTest::qWaitForWindowExposed(menu)) {
+        return false;
+    }
+    const QRect item = menu->actionGeometry(action);
+    const QPoint centre = item.center();
+    QWindow* window = menu->windowHandle();
+    constexpr int kMoves = 10;
+    for (int move = 0; move <= kMoves; ++move) {
+        QTest::mouseMove(window,
+                         {item.left() + (centre.x() - item.left()) * move / kMoves, centre.y()});
+    }
+    if (!QTest::qWaitFor([&] { return menu->activeAction() == action; })) {
+        return false;
+    }
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    return true;
+}
+
 }  // namespace
 
 bool ChooseMenuItem(QMenu* menu, const QString& caption) {
     for (QAction* action : menu->actions()) {
         if (WithoutKeyHint(action->text()) == caption) {
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                              menu->actionGeometry(action).center());
-            return true;
+            return ClickMenuItem(menu, action);
         }
     }
     return false;
@@ -185,11 +208,11 @@ QStringList MenuCaptions(const QMenu* menu) {
 QMenu* OpenSubmenu(QMenu* menu, const QString& caption) {
     for (QAction* action : menu->actions()) {
         if (action->menu() != nullptr && WithoutKeyHint(action->text()) == caption) {
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                              menu->actionGeometry(action).center());
             // The menu opens its submenu after a short delay of the style's.
-            return QTest::qWaitFor([&] { return action->menu()->isVisible(); }) ? action->menu()
-                                                                                : nullptr;
+            return ClickMenuItem(menu, action) &&
+                           QTest::qWaitFor([&] { return action->menu()->isVisible(); })
+                       ? action->menu()
+                       : nullptr;
         }
     }
     return nullptr;
@@ -279,6 +302,25 @@ QRect CaptionRoom(const QWidget* control) {
         return control->style()->subElementRect(QStyle::SE_PushButtonContents, &option, control);
     }
     return control->contentsRect();
+}
+
+QPalette WithColors(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colors) {
+    QPalette palette = QApplication::palette();
+    for (const auto& [role, color] : colors) {
+        palette.setColor(role, color);
+    }
+    return palette;
+}
+
+QPalette DarkPalette() {
+    return WithColors({{QPalette::Window, QColor(53, 53, 53)},
+                       {QPalette::WindowText, Qt::white},
+                       {QPalette::Base, QColor(42, 42, 42)},
+                       {QPalette::Text, Qt::white},
+                       {QPalette::Button, QColor(53, 53, 53)},
+                       {QPalette::ButtonText, Qt::white},
+                       {QPalette::Highlight, QColor(42, 130, 218)},
+                       {QPalette::HighlightedText, Qt::white}});
 }
 
 }  // namespace glyphora::test

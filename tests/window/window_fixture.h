@@ -8,11 +8,14 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
@@ -131,6 +134,11 @@ struct Drawn {
     QColor text;
 };
 Drawn Measure(const QImage& picture, QRect area);
+
+// The application's palette with `colors` in place of its own.
+QPalette WithColors(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colors);
+// Light text on dark grounds throughout.
+QPalette DarkPalette();
 
 // The caption of a label, check box or push button, and the room its style gives it.
 QString Caption(const QWidget* control);
