@@ -25,6 +25,7 @@
 #include "window/code_list.h"
 #include "window/color_box.h"
 #include "window/controls.h"
+#include "window/desktop_scheme.h"
 #include "window/readable_text.h"
 #include "window/repair_menu.h"
 #include "window/row_texts.h"
@@ -104,6 +105,7 @@ Frm1::Frm1(CharTable table, const CodePage& page, char16_t decimalSeparator)
       decimalSeparator_(decimalSeparator),
       frame_(new WindowFrame(*this, kInnerWidth, kOuterHeightClosed)) {
     ActAsWindow(*this);
+    FollowDesktopScheme();
     SetDesignedState();
     ConnectHandlers();
     Load();

@@ -56,13 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"windows-1251", u"?\u00E9?", u"63 63 63", u"Chr(63) & Chr(63) & Chr(63)"}));
 
 struct StreamCase {
-    const char* name;
+    const char* what;  // for the test's name, which the bytes would make far too long
     std::string_view page;
     std::string bytes;  // UTF-8, well-formed or not
 };
 
 void PrintTo(const StreamCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << c.page << ", " << c.what;
 }
 
 class Utf8Encoder_ : public testing::TestWithParam<StreamCase> {};
@@ -70,8 +70,8 @@ class Utf8Encoder_ : public testing::TestWithParam<StreamCase> {};
 // The bytes in two slices, cut at every place: the codes are those of the characters read,
 // the first ill-formed byte is found at its offset, and the characters without a code are
 // counted, in both forms.
-TEST_P(Utf8Encoder_, CodesOfTheTextReadWhereverSlicesAreCut) {
-    const auto& [name, pageName, bytes] = GetParam();
+TEST_P(Utf8Encoder_, CodesWhereverCut) {
+    const auto& [what, pageName, bytes] = GetParam();
     const CodePage page = Page(pageName);
     Text text;
     const Utf8Read whole = AppendUtf8(bytes, true, text);
@@ -109,28 +109,28 @@ const std::string kCyrillic = "Съешь же ещё этих мягких фр
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8Encoder_,
-    testing::Values(StreamCase{"Cyrillic", "windows-1251", kCyrillic + kCyrillic},
-                    StreamCase{"Ascii", "windows-1252", "The quick brown fox jumps over the dog."},
-                    StreamCase{"NoCodes", "windows-1252", kCyrillic},  // all but the blanks
-                    // Three- and four-byte characters among the letters.
-                    StreamCase{"Longer", "windows-1251",
-                               kCyrillic + "\u2014 \u20AC5 \U0001F600" + kCyrillic},
-                    // Ill-formed: a lone continuation, overlong forms, a surrogate, a lead
-                    // without its continuation, a lead cut off by the end.
-                    StreamCase{"LoneContinuation", "windows-1251", kCyrillic + "\x80" + kCyrillic},
-                    StreamCase{"OverlongC1", "windows-1251", kCyrillic + "\xC1\xBF"},
-                    StreamCase{"OverlongC0", "windows-1251", kCyrillic + "\xC0\x80"},
-                    StreamCase{"Surrogate", "windows-1251", kCyrillic + "\xED\xA0\x80"},
-                    StreamCase{"LeadAlone", "windows-1251",
-                               kCyrillic +
-                                   "\xD0"
-                                   "A" +
-                                   kCyrillic},
-                    StreamCase{"LeadAtEnd", "windows-1251", kCyrillic + "\xD0"},
-                    StreamCase{"CutAtEnd", "windows-1251", kCyrillic + "\xE2\x80"},
-                    StreamCase{"NoLead", "windows-1251", "\xF8"},
-                    // Letters of another alphabet, which the page has no code for, and "?".
-                    StreamCase{"OtherAlphabet", "windows-1251", "\u03B1?\u03B2 \u0416?"}));
+    testing::Values(
+        StreamCase{"Cyrillic", "windows-1251", kCyrillic + kCyrillic},
+        StreamCase{"ASCII", "windows-1252", "The quick brown fox jumps over the lazy dog."},
+        StreamCase{"no codes but blanks", "windows-1252", kCyrillic},
+        StreamCase{"three and four bytes", "windows-1251",
+                   kCyrillic + "\u2014 \u20AC5 \U0001F600" + kCyrillic},
+        // Ill-formed: a lone continuation, overlong forms, a surrogate, a lead
+        // without its continuation, a lead cut off by the end.
+        StreamCase{"a lone continuation", "windows-1251", kCyrillic + "\x80" + kCyrillic},
+        StreamCase{"overlong C1 BF", "windows-1251", kCyrillic + "\xC1\xBF"},
+        StreamCase{"overlong C0 80", "windows-1251", kCyrillic + "\xC0\x80"},
+        StreamCase{"a surrogate", "windows-1251", kCyrillic + "\xED\xA0\x80"},
+        StreamCase{"a lead before ASCII", "windows-1251",
+                   kCyrillic +
+                       "\xD0"
+                       "A" +
+                       kCyrillic},
+        StreamCase{"a lead at the end", "windows-1251", kCyrillic + "\xD0"},
+        StreamCase{"two of three at the end", "windows-1251", kCyrillic + "\xE2\x80"},
+        StreamCase{"no lead F8", "windows-1251", "\xF8"},
+        // Letters of another alphabet, which the page has no code for, and "?".
+        StreamCase{"Greek letters and ?", "windows-1251", "\u03B1?\u03B2 \u0416?"}));
 
 }  // namespace
 }  // namespace glyphora

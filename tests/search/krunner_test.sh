@@ -32,6 +32,7 @@ syntax	asc <characters>	The codes of the characters in the locale's code page: a
 syntax	chr <codes>	The characters of the codes: chr 72 105 or Chr(72) & Chr(105) gives Hi
 syntax	<code page> asc <characters>	The same in the code page named first: cp866 asc Ж or koi8-r chr 246
 syntax	<character>	The code of one character that is not ASCII: Ж or € or «
+syntax	repair <text>	A text garbled by the wrong code page read back: repair Ïðèâåò gives Привет; also fix
 END
 )
 expected_russian=$(cat <<'END'
@@ -40,6 +41,7 @@ syntax	asc <символы>	Коды символов в кодовой стра
 syntax	chr <коды>	Символы кодов: chr 72 105 или Chr(72) & Chr(105) даёт Hi
 syntax	<кодовая страница> asc <символы>	То же в названной первой кодовой странице: cp866 asc Ж или koi8-r chr 246
 syntax	<символ>	Код одного символа не из ASCII: Ж или € или «
+syntax	repair <текст>	Текст из чужой кодовой страницы прочитан верно: repair Ïðèâåò даёт Привет; также fix
 END
 )
 

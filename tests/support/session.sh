@@ -18,3 +18,11 @@ stop_session() {
         sleep 0.1
     done
 }
+
+# Removes a test's own folder $1, whose runtime folder is $1/runtime: the desktop portal's
+# document store, which a program's first call to the portal starts, mounts its file system
+# there and leaves it mounted when its bus ends.
+remove_work() {
+    fusermount3 -u "$1/runtime/doc" 2>/dev/null || true
+    rm -rf "$1"
+}

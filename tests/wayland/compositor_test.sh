@@ -31,7 +31,7 @@ cleanup() {
         wait "$program_pid" 2>/dev/null || true
     fi
     [[ -z $compositor_pid ]] || stop_session "$compositor_pid"
-    rm -rf "$work"
+    remove_work "$work"
 }
 trap cleanup EXIT
 

@@ -11,12 +11,14 @@ program=$1
 here=$(dirname "$0")
 if [[ ${1:-} != --on-bus ]]; then
     work=$(mktemp -d)
+    # shellcheck source=../support/session.sh
+    source "$here/../support/session.sh"
     xvfb_pid=
     # shellcheck source=../x11/xvfb.sh
     source "$here/../x11/xvfb.sh"
     cleanup() {
         stop_xvfb
-        rm -rf "$work"
+        remove_work "$work"
     }
     trap cleanup EXIT
     mkdir -m 700 "$work/runtime"

@@ -7,7 +7,8 @@
 // to a column of the list. Measured on the drawn pixels. On the offscreen platform alone
 // the test runs every style this Qt has, each in its own light colours and in dark ones;
 // under a desktop's platform theme (on_desktop.sh) in the style and the colours that the
-// desktop gives, which must be the scheme GLYPHORA_DESKTOP_SCHEME names.
+// desktop gives, which must be the scheme GLYPHORA_DESKTOP_SCHEME names, also where the
+// desktop states it only through its portal (GNOME's dark style).
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
@@ -97,6 +98,9 @@ void StylesTest::boxesAndListAsDrawn() {
         QCOMPARE(QApplication::style()->name(), qEnvironmentVariable("GLYPHORA_DESKTOP_STYLE"));
     }
     ColorBox* boxes[] = {window.txtS(), window.txtN()};
+    // A desktop may tell its choice a moment after the start: GNOME's comes through the
+    // desktop portal. The comparison below tells whether it came.
+    static_cast<void>(QTest::qWaitFor([&] { return IsDark(FaceAbove(window.txtS())) == dark; }));
     const QColor face = FaceAbove(window.txtS());
     // The desktop's own scheme must be the one asked for, not a fallback of the toolkit's.
     QCOMPARE(IsDark(face), dark);

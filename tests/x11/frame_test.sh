@@ -31,7 +31,7 @@ cleanup() {
         stop_session "$pid"
     done
     stop_xvfb
-    rm -rf "$work"
+    remove_work "$work"
 }
 trap cleanup EXIT
 
