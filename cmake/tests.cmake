@@ -20,15 +20,17 @@ function(glyphora_check_labels name)
 endfunction()
 
 # glyphora_add_test(NAME name LABELS label... [NEEDS need...] [UNSANITIZED]
-#                   COMMAND command [arg...])
+#                   [COMMAND_EXPAND_LISTS] COMMAND command [arg...])
 #
 # NEEDS: what the test needs beyond the build and test package sets, each a command on the
 # PATH, `root` or `python3:MODULE`; without one of them the test is skipped, naming it.
 # UNSANITIZED: the test cannot run under the sanitizers' runtime (say why beside it), and a
-# sanitized build goes without it. Further properties (ENVIRONMENT, TIMEOUT...) go on with
+# sanitized build goes without it. COMMAND_EXPAND_LISTS: as add_test's, a list that a
+# generator expression gives is so many arguments. Further properties (ENVIRONMENT, TIMEOUT...) go on with
 # set_tests_properties.
 function(glyphora_add_test)
-    cmake_parse_arguments(PARSE_ARGV 0 arg UNSANITIZED NAME "LABELS;NEEDS;COMMAND")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "UNSANITIZED;COMMAND_EXPAND_LISTS" NAME
+        "LABELS;NEEDS;COMMAND")
     glyphora_check_labels(${arg_NAME} ${arg_LABELS})
     if(arg_UNSANITIZED AND GLYPHORA_SANITIZE)
         return()
@@ -41,7 +43,11 @@ function(glyphora_add_test)
         endif()
         list(PREPEND arg_COMMAND ${GLYPHORA_NEEDS} ${arg_NEEDS} -- ${program})
     endif()
-    add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
+    set(expand_lists)
+    if(arg_COMMAND_EXPAND_LISTS)
+        set(expand_lists COMMAND_EXPAND_LISTS)
+    endif()
+    add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND} ${expand_lists})
     set_tests_properties(${arg_NAME} PROPERTIES LABELS "${arg_LABELS}" SKIP_RETURN_CODE 77)
 endfunction()
 

@@ -236,7 +236,7 @@ def main():
     misses = [(c[0], c[1], c[2], c[4], repaired[i]) for i, c in enumerate(cases)
               if repaired[i] != c[3]]
     print(f"\nMisses: {len(misses)}; a few:")
-    for miss in random.Random(1).sample(misses, min(15, len(misses))):
+    for miss in random.Random(1).sample(misses, min(int(os.environ.get("MISSES", "15")), len(misses))):
         print("   ", " | ".join(miss))
     unkept = [t for (l, t), out in zip(fine_texts, fine) if out != t]
     print(f"Fine texts changed: {len(unkept)}", *unkept[:10], sep="\n    ")

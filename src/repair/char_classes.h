@@ -14,6 +14,7 @@ enum class CharKind : std::uint8_t {
     Blank,        // blanks, line breaks, tabs and digits
     Punctuation,  // ASCII's other signs
     Quotation,    // the quotation marks of typeset text and the ellipsis, which touch words
+    Opening,      // Spanish's inverted marks, ¿ and ¡, which begin words and end none
     Typographic,  // the rest of typeset text's punctuation, which stands apart: dashes, no-break
                   // space, bullet, numero sign
     Sign,    // the signs that running text holds now and then: ©, ®, °, ±, ×, €, £, §, ™

@@ -41,6 +41,18 @@ void Plausibility::Flag(std::int64_t cost) {
     ++anomalies_;
 }
 
+void Plausibility::StartWord(std::uint8_t script) {
+    // A letter of another script alone between two words of one script, the first of them
+    // a word of its own rather than a letter of a sign such as «%s» or «-C».
+    if (wordLength_ == 1 && lengthBefore_ > 1 && scriptBefore_ == script && wordScript_ != script) {
+        Flag(kLoneLetter);
+    }
+    scriptBefore_ = wordScript_;
+    lengthBefore_ = wordLength_;
+    wordScript_ = script;
+    wordLength_ = 1;
+}
+
 void Plausibility::Add(const CharInfo& info, bool undefined) {
     if (undefined) {
         Flag(kUndefined);
@@ -49,6 +61,11 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
     switch (info.kind) {
         case CharKind::Letter:
         case CharKind::OtherLetter: {
+            if (!afterLetter) {
+                StartWord(info.script);
+            } else {
+                ++wordLength_;
+            }
             if (afterLetter && last_.script != info.script) {
                 Flag(kMixedScripts);
             }
@@ -108,6 +125,13 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
             EndWord();
             signs_ += kQuotation;
             quoteAfterLetter_ = afterLetter;
+            break;
+        case CharKind::Opening:
+            EndWord();
+            signs_ += kQuotation;
+            if (afterLetter) {
+                Flag(kSymbolBesideLetter);
+            }
             break;
         case CharKind::Typographic:
             EndWord();

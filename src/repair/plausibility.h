@@ -28,8 +28,9 @@ class Plausibility {
     std::int64_t Cost() const;
 
     // How many of the signs that a person's text seldom shows were seen: letters of two
-    // scripts or a capital inside a word, letters outside the model's, symbols, signs
-    // touching words, control characters, undefined codes.
+    // scripts or a capital inside a word, a letter of another script alone between words of
+    // one, letters outside the model's, symbols, signs touching words, control characters,
+    // undefined codes.
     std::size_t Anomalies() const { return anomalies_; }
 
     // The costs of the signs, in the model's units.
@@ -44,6 +45,7 @@ class Plausibility {
     static constexpr std::int64_t kQuotationInWord = 6 * kCostUnitsPerNat;
     static constexpr std::int64_t kTypographic = 4 * kCostUnitsPerNat;
 
+    static constexpr std::int64_t kLoneLetter = 6 * kCostUnitsPerNat;
     static constexpr std::int64_t kSign = 8 * kCostUnitsPerNat;
     static constexpr std::int64_t kSymbol = 12 * kCostUnitsPerNat;
     static constexpr std::int64_t kSymbolBesideLetter = 4 * kCostUnitsPerNat;
@@ -58,6 +60,9 @@ class Plausibility {
     // Adds the cost of a sign that a person's text seldom shows.
     void Flag(std::int64_t cost);
 
+    // A word begins with a letter of `script`.
+    void StartWord(std::uint8_t script);
+
     // Ends the word of the model's letters that the last character closed, if any.
     void EndWord();
 
@@ -67,6 +72,13 @@ class Plausibility {
     std::int64_t signs_ = 0;
     std::size_t anomalies_ = 0;
     CharInfo last_;
+    // The scripts and lengths of the word before the last and of the last (or the one going
+    // on); none has no letters.
+    static constexpr std::uint8_t kNoWord = 0xFE;
+    std::uint8_t scriptBefore_ = kNoWord;
+    std::size_t lengthBefore_ = 0;
+    std::uint8_t wordScript_ = kNoWord;
+    std::size_t wordLength_ = 0;
     // Whether the last quotation mark came right after a letter.
     bool quoteAfterLetter_ = false;
 };

@@ -68,6 +68,39 @@ TEST(Plausibility, WordsOfTheirLanguagesCostLessThanTheirGarbling) {
     }
 }
 
+std::size_t AnomaliesOf(std::u32string_view text) {
+    Plausibility plausibility;
+    for (const char32_t ch : text) {
+        plausibility.Add(ClassifyChar(ch));
+    }
+    return plausibility.Anomalies();
+}
+
+TEST(Plausibility, CountsTheSignsThatNoPersonTypes) {
+    const std::pair<std::u32string_view, std::size_t> texts[] = {
+        {U"Привет, как дела?", 0},
+        {U"«Hello» — it’s fine…", 0},
+        {U"¿Qué tal? ¡Bien!", 0},
+        // The copyright sign, escaped so that no licence checker takes the line for a notice.
+        {U"\u00A9 2026, 4×6 mm, 10 €", 0},
+        {U"%s і %s, -C і -S", 0},  // letters of signs, not words
+        {U"FICHIER а celui", 1},   // a Cyrillic a between French words
+        {U"Ïðèâåò", 3},            // ð, å and ò: letters that no language here uses
+        {U"ÐŸÑ€Ð¸", 6},            // Ð twice, Ÿ; € touching two letters; ¸ touching one
+        {U"РїСЂРё", 2},            // С after ї; Ђ, which no language here uses
+        {U"de¿", 1},               // an inverted mark ends no word
+        {U"wor\u0081d", 1},        // a C1 control
+    };
+    for (const auto& [text, anomalies] : texts) {
+        std::string utf8;
+        for (const char32_t ch : text) {
+            const char16_t unit = static_cast<char16_t>(ch);
+            AppendAsUtf8(TextView(&unit, 1), utf8);
+        }
+        EXPECT_EQ(AnomaliesOf(text), anomalies) << utf8;
+    }
+}
+
 TEST(Plausibility, UndefinedCodesCost) {
     Plausibility defined;
     Plausibility undefined;

@@ -54,8 +54,28 @@ export LC_ALL=ru_RU.UTF-8 LANGUAGE=en
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
 # The probe, enabled in settings of the test's own (GLib's key file, no dconf).
 uuid=glyphora-probe@glyphora.org
-mkdir -p "$XDG_DATA_HOME/gnome-shell/extensions" "$XDG_CONFIG_HOME/glib-2.0/settings"
-cp -r "$probe" "$XDG_DATA_HOME/gnome-shell/extensions/$uuid"
+extension=$XDG_DATA_HOME/gnome-shell/extensions/$uuid
+mkdir -p "$extension" "$XDG_CONFIG_HOME/glib-2.0/settings"
+cp "$probe/metadata.json" "$extension/"
+# The probe in the extension's form for this shell: a script with the shell's imports up to
+# GNOME 44, a module from GNOME 45 on.
+version=$(gnome-shell --version | grep -oE '[0-9]+' | head -1)
+if [[ $version -le 44 ]]; then
+    {
+        printf "'use strict';\nconst {GLib, Gio, St} = imports.gi;\nconst Main = imports.ui.main;\n"
+        cat "$probe/probe.js"
+        printf 'function init() {}\nfunction enable() { startProbe(); }\nfunction disable() {}\n'
+    } >"$extension/extension.js"
+else
+    {
+        printf "import GLib from 'gi://GLib';\nimport Gio from 'gi://Gio';\nimport St from 'gi://St';\n"
+        printf "import * as Main from 'resource:///org/gnome/shell/ui/main.js';\n"
+        printf "import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';\n"
+        cat "$probe/probe.js"
+        printf 'export default class GlyphoraProbe extends Extension {\n'
+        printf '    enable() { startProbe(); }\n    disable() {}\n}\n'
+    } >"$extension/extension.js"
+fi
 printf '[org/gnome/shell]\nenabled-extensions=[%s]\n' "'$uuid'" \
     >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
 export GSETTINGS_BACKEND=keyfile

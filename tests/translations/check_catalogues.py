@@ -7,7 +7,7 @@ Runs lupdate on a copy of each catalogue, as `make translations` does on the cat
 itself, and fails when the copy holds a text without a translation (new or unfinished), a
 text that the sources no longer have, or a translation that drops or adds a placeholder.
 
-    check_catalogues.py LUPDATE SOURCES CATALOGUE... -- LUPDATE_OPTION...
+    check_catalogues.py LUPDATE CATALOGUE... -- SOURCE... -- LUPDATE_OPTION...
 """
 import os
 import re
@@ -49,9 +49,10 @@ def faults(catalogue):
 
 
 def main():
-    split = sys.argv.index("--")
-    lupdate, sources, catalogues = sys.argv[1], sys.argv[2], sys.argv[3:split]
-    options = sys.argv[split + 1:]
+    first = sys.argv.index("--")
+    second = sys.argv.index("--", first + 1)
+    lupdate, catalogues = sys.argv[1], sys.argv[2:first]
+    sources, options = sys.argv[first + 1:second], sys.argv[second + 1:]
     failed = False
     with tempfile.TemporaryDirectory() as work:
         for catalogue in catalogues:
@@ -59,7 +60,7 @@ def main():
             copy = os.path.join(work, base)
             shutil.copyfile(catalogue, copy)
             only_plurals = ["-pluralonly"] if base.endswith("_en.ts") else []
-            subprocess.run([lupdate, *options, *only_plurals, sources, "-ts", copy], check=True)
+            subprocess.run([lupdate, *options, *only_plurals, *sources, "-ts", copy], check=True)
             found = faults(copy)
             if found:
                 failed = True

@@ -7,10 +7,9 @@
 // title and the description as the result's labels read, or the search and "-" when the
 // provider shows nothing. Then loads the provider's icon at the sizes the shell draws it,
 // through the shell's own texture cache, and ends with a line "done".
-'use strict';
-
-const {GLib, Gio, St} = imports.gi;
-const Main = imports.ui.main;
+//
+// The test wraps this in the extension's form for the shell's version, which brings GLib,
+// Gio, St and the shell's Main in and calls startProbe() when the extension is enabled.
 
 const kDesktopId = 'org.glyphora.Glyphora.desktop';
 const kPoll = 100;         // ms between looks at the results
@@ -120,10 +119,8 @@ function search(searches, retries = kRetries) {
     });
 }
 
-function init() {
-}
-
-function enable() {
+// eslint-disable-next-line no-unused-vars
+function startProbe() {
     const start = () => {
         Main.overview.show();
         const searches = GLib.getenv('GLYPHORA_PROBE_SEARCHES').split('\n').filter(s => s);
@@ -133,7 +130,4 @@ function enable() {
         Main.layoutManager.connect('startup-complete', start);
     else
         start();
-}
-
-function disable() {
 }
