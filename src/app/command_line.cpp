@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
@@ -116,9 +117,28 @@ bool CommandLine::TakeValue(const Option& option, Request& request) {
     return true;
 }
 
+bool CommandLine::GivenOnce() {
+    const QStringList given = parser_.optionNames();
+    const std::span<const Option> options = Options();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const QStringList names = options_[i].names();
+        const auto times = std::count_if(given.begin(), given.end(),
+                                         [&](const QString& name) { return names.contains(name); });
+        if (times > 1) {
+            error_ = Translate("CommandLine", "%1 is given more than once.")
+                         .arg(LongName(options[i].longName));
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<Request> CommandLine::Parse(const QStringList& arguments) {
     if (!parser_.parse(arguments)) {
         error_ = parser_.errorText();
+        return std::nullopt;
+    }
+    if (!GivenOnce()) {
         return std::nullopt;
     }
     const std::optional<const Option*> chosen = ChosenOption();
@@ -142,6 +162,11 @@ std::optional<Request> CommandLine::Parse(const QStringList& arguments) {
              std::string_view((*chosen)->longName) != std::string_view(modifier->goesWith))) {
             error_ = Translate("CommandLine", "%1 goes with %2.")
                          .arg(name, LongName(modifier->goesWith));
+            return std::nullopt;
+        }
+        if (modifier->needs != nullptr && !(request.mode->*modifier->needs)) {
+            error_ = Translate("CommandLine", "%1 does not go with %2.")
+                         .arg(name, LongName((*chosen)->longName));
             return std::nullopt;
         }
         if (const auto* form = std::get_if<ModeForm>(&modifier->field);

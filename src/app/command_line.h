@@ -35,6 +35,9 @@ class CommandLine {
     // The option of the mode that the parsed line chooses, null for the window; nothing when
     // it chooses more than one.
     std::optional<const Option*> ChosenOption();
+    // Every option may be given once; false, with the error, when one is given again, which
+    // would leave one of its values unused.
+    bool GivenOnce();
     // Stores the value of `option` in `request`; false when it is not a valid one.
     bool TakeValue(const Option& option, Request& request);
 

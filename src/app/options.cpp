@@ -4,6 +4,7 @@
 #include "app/options.h"
 
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <array>
 #include <vector>
@@ -42,6 +43,20 @@ int RunWindow(const ModeCall& call) {
 int RunShow(const ModeCall& call) {
     const Text shown = ToText(call.request.value);
     return OpenWindow(call.argc, call.argv, *call.page, UserDecimalSeparator(), &shown);
+}
+
+// The text comes whole from standard input, where any text fits: an argument holds no NUL
+// and at most 128 KiB.
+int RunShowInput(const ModeCall& call) {
+    cli::Outcome outcome;
+    const std::optional<Text> shown = cli::OneText({}, outcome);
+    if (!shown) {
+        // The window's application is not there to word the message.
+        QCoreApplication app(call.argc, call.argv);
+        cli::Output out(STDOUT_FILENO);
+        return outcome.Finish(out);
+    }
+    return OpenWindow(call.argc, call.argv, *call.page, UserDecimalSeparator(), &*shown);
 }
 
 int RunSearch(const ModeCall& call) {
@@ -110,7 +125,7 @@ constexpr std::array kOptions = {
                "Options",
                "Use code page NAME instead of the locale's, in the window too. Any of the C "
                "library's names for it, in any case."),
-           "NAME", Value::Any, Modifier{.field = &Request::codePage}},
+           "NAME", Value::Any, Modifier{.needs = &Mode::needsPage, .field = &Request::codePage}},
     Option{nullptr, "list-code-pages",
            QT_TRANSLATE_NOOP(
                "Options",
@@ -175,6 +190,11 @@ constexpr std::array kOptions = {
                              "Open the window with TEXT in the symbol box and its codes in the "
                              "code box, as if TEXT had been typed and Enter pressed."),
            "TEXT", Value::Any, Mode{.needsPage = true, .window = true, .run = RunShow}},
+    Option{nullptr, "show-input",
+           QT_TRANSLATE_NOOP("Options",
+                             "Open the window as --show does, with the whole of standard input "
+                             "as TEXT."),
+           nullptr, Value::None, Mode{.needsPage = true, .window = true, .run = RunShowInput}},
     Option{nullptr, "search-provider",
            QT_TRANSLATE_NOOP("Options",
                              "Answer the desktop's search (GNOME Shell's overview, KRunner) on "

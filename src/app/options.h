@@ -76,6 +76,8 @@ struct Modifier {
     const char* goesWith = nullptr;
     // The long name of an option that cannot be given with it.
     const char* excludes = nullptr;
+    // What a mode must do for it to go with the mode (run in a code page); null for any mode.
+    bool Mode::*needs = nullptr;
     std::variant<bool Request::*, std::optional<QString> Request::*, ModeForm> field;
 };
 

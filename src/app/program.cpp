@@ -52,28 +52,38 @@ std::variant<QStringList, BadArgument> Arguments(int argc, char* argv[]) {
     return arguments;
 }
 
-}  // namespace
-
-int RunProgram(int argc, char* argv[]) {
-    // A reader that goes away ends the output quietly, through EPIPE, not through a signal.
-    std::signal(SIGPIPE, SIG_IGN);
-    cli::HoldClosedStandardStreams();
-    LeaveOutUtf8SwitchNotice();
-    // The modes other than the window's run on the core application; a message said before
-    // one runs needs it too, for the catalogues of the user's language. Its help names the
-    // program by the first of its arguments.
-    std::vector<char*> coreArguments = {kProgramName};
-    coreArguments.insert(coreArguments.end(), argv + std::min(argc, 1), argv + argc);
-    int coreCount = static_cast<int>(coreArguments.size());
+// The toolkit's core application, made when first needed: the modes other than the window's
+// run on it, and a message said before one runs needs it too, for the catalogues of the
+// user's language. Its help names the program by the first of its arguments.
+struct CoreApplication {
+    std::vector<char*> arguments;
+    int count = 0;
     std::optional<QCoreApplication> app;
-    const auto onCore = [&] {
+
+    void Start() {
         if (!app) {
-            app.emplace(coreCount, coreArguments.data());
+            // Without GLib's event loop, which ends the program when memory runs out instead
+            // of letting it say so; the toolkit reads the variable only here, and a window
+            // that the search service starts must not inherit it.
+            const bool chosen = qEnvironmentVariableIsSet("QT_NO_GLIB");
+            if (!chosen) {
+                qputenv("QT_NO_GLIB", "1");
+            }
+            app.emplace(count, arguments.data());
+            if (!chosen) {
+                qunsetenv("QT_NO_GLIB");
+            }
         }
-    };
+    }
+};
+
+int Run(int argc, char* argv[], CoreApplication& core) {
+    core.arguments = {kProgramName};
+    core.arguments.insert(core.arguments.end(), argv + std::min(argc, 1), argv + argc);
+    core.count = static_cast<int>(core.arguments.size());
     const std::variant<QStringList, BadArgument> arguments = Arguments(argc, argv);
     if (const auto* bad = std::get_if<BadArgument>(&arguments)) {
-        onCore();
+        core.Start();
         cli::Say(Translate("CommandLine", "invalid UTF-8 at byte %1 of argument %2")
                      .arg(bad->byte)
                      .arg(bad->index)
@@ -86,7 +96,7 @@ int RunProgram(int argc, char* argv[]) {
     if (!request) {
         // Parsed again once the catalogues are in, as the toolkit words its errors while it
         // parses; only a usage error pays for loading them.
-        onCore();
+        core.Start();
         InstallTranslations();
         CommandLine worded;
         worded.Parse(words);
@@ -97,13 +107,13 @@ int RunProgram(int argc, char* argv[]) {
     }
     const Mode& mode = *request->mode;
     if (!mode.window) {
-        onCore();
+        core.Start();
     }
     std::optional<CodePage> page;
     if (mode.needsPage) {
         ChosenPage chosen = ChooseCodePage(*request);
         if (!std::holds_alternative<CodePage>(chosen)) {
-            onCore();
+            core.Start();
             return SayWhyNoPage(chosen);
         }
         page = std::get<CodePage>(std::move(chosen));
@@ -112,12 +122,29 @@ int RunProgram(int argc, char* argv[]) {
         // The window leaves the signal as the toolkit expects it.
         std::signal(SIGPIPE, SIG_DFL);
     }
+    return mode.run(ModeCall{*request, page ? &*page : nullptr, argc, argv, commandLine});
+}
+
+}  // namespace
+
+int RunProgram(int argc, char* argv[]) {
+    // A reader that goes away ends the output quietly, through EPIPE, not through a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    cli::HoldClosedStandardStreams();
+    LeaveOutUtf8SwitchNotice();
+    if (!cli::RoomForTheToolkit()) {
+        cli::SayOutOfMemory();
+        return cli::kBadInput;
+    }
+    // Kept beyond the run, so that running out of memory is said in the user's language when
+    // it still can be.
+    CoreApplication core;
     int status = cli::kBadInput;
+    // Memory may run out anywhere, in the toolkit's start as in a mode.
     try {
-        status = mode.run(ModeCall{*request, page ? &*page : nullptr, argc, argv, commandLine});
+        status = Run(argc, argv, core);
     } catch (const std::bad_alloc&) {
-        onCore();
-        cli::Say(Translate("Messages", "out of memory").toStdString());
+        cli::SayOutOfMemory();
     }
     // A message that could not be said is a failure, too.
     return status == cli::kDone && cli::SayFailed() ? cli::kBadInput : status;

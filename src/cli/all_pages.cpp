@@ -54,7 +54,7 @@ int EncodeOnEveryPage(std::span<const Text> texts, bool plain) {
         return outcome.Finish(out);
     }
     bool anyPage = false;
-    ForEachAcceptedCodePage([&](const CodePage& page) {
+    outcome.PageUnopened(ForEachAcceptedCodePage([&](const CodePage& page) {
         std::size_t withoutCode = 0;
         const std::string codes = EncodeSymbolsUtf8(*text, !plain, page, withoutCode);
         // A page that cannot hold the whole text is no answer.
@@ -65,7 +65,7 @@ int EncodeOnEveryPage(std::span<const Text> texts, bool plain) {
             anyPage = true;
         }
         return !out.Stopped();
-    });
+    }));
     const int status = outcome.Finish(out);
     if (status == kDone && !anyPage) {
         Say(Translate("Messages", "no code page has a code for every character of the text")
@@ -86,7 +86,7 @@ int DecodeOnEveryPage(std::span<const Text> codes, char16_t decimalSeparator) {
         *text = Text(WithoutLastLineBreak(*text));
     }
     std::optional<Text> corrected;
-    ForEachAcceptedCodePage([&](const CodePage& page) {
+    outcome.PageUnopened(ForEachAcceptedCodePage([&](const CodePage& page) {
         DecodeResult result = DecodeCodes(*text, page, decimalSeparator);
         WritePageName(page, out);
         WriteText(result.symbols, out);
@@ -94,10 +94,12 @@ int DecodeOnEveryPage(std::span<const Text> codes, char16_t decimalSeparator) {
         // The same in every page, so said once.
         corrected = std::move(result.corrected);
         return !out.Stopped();
-    });
+    }));
     // The note follows the output it is about.
     out.Flush();
-    SayCorrected(*text, corrected);
+    LoneNumber lone;
+    lone.Feed(*text);
+    SayCorrected(*text, corrected, lone);
     return outcome.Finish(out);
 }
 

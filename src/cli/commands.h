@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "cli/lone_number.h"
 #include "codepage/code_page.h"
 #include "codepage/text.h"
 
@@ -64,8 +65,10 @@ int Describe(Code code, const CodePage& page);
 // The accepted code pages one a line, `localePage` marked.
 int ListCodePages(std::string_view localePage);
 
-// A word on standard error when a single number was out of range and read as another.
-void SayCorrected(TextView codes, const std::optional<Text>& corrected);
+// A word on standard error when a single number was out of range and read as another: the
+// correction of a plain number `codes`, else the note of `lone`, which was fed the text, on a
+// whole number too long to be a plain one. `lone` starts afresh.
+void SayCorrected(TextView codes, const std::optional<Text>& corrected, LoneNumber& lone);
 
 // A text's last line ends with a line break, which belongs to no code.
 TextView WithoutLastLineBreak(TextView text);

@@ -170,7 +170,8 @@ void WriteSymbols(TextView symbols, Output& out, Outcome& outcome) {
 
 // Ends the text that `decoder` was fed: writes the rest of its characters and `after`, then
 // says what a single number was corrected to.
-void EndText(CodesDecoder& decoder, std::string_view after, Output& out, Outcome& outcome) {
+void EndText(CodesDecoder& decoder, LoneNumber& lone, std::string_view after, Output& out,
+             Outcome& outcome) {
     WriteSymbols(decoder.TakeSymbols(), out, outcome);
     // What the decoder holds is the whole of a text that may be a single number, the one
     // form that is corrected.
@@ -180,13 +181,19 @@ void EndText(CodesDecoder& decoder, std::string_view after, Output& out, Outcome
     out.Write(after);
     // The note follows the output it is about.
     out.Flush();
-    SayCorrected(held, result.corrected);
+    if (out.Closed()) {
+        // Nobody reads the output that it is about, which may have ended before the text.
+        lone.Finish();
+        return;
+    }
+    SayCorrected(held, result.corrected, lone);
 }
 
 // Decodes standard input as it comes: a list, the form that long input takes, is never held
 // whole, nor are blanks; see CodesDecoder.
 void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outcome, Output& out) {
     CodesDecoder decoder(page, decimalSeparator);
+    LoneNumber lone;
     const CodesAsUtf8 utf8(page);
     HeldReadings readings;
     bool holding = true;
@@ -197,7 +204,9 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
         STDIN_FILENO, text,
         [&] {
             const std::size_t held = TrailingLineBreak(text);
-            decoder.Feed(TextView(text).substr(0, text.size() - held));
+            const TextView piece = TextView(text).substr(0, text.size() - held);
+            decoder.Feed(piece);
+            lone.Feed(piece);
             text.erase(0, text.size() - held);
             decoder.TakeCodes(codes);
             utf8.Write(codes, out, outcome.WithoutCharacter());
@@ -217,22 +226,25 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
         outcome.ReadFailed();
         return;
     }
-    decoder.Feed(WithoutLastLineBreak(text));
+    const TextView last = WithoutLastLineBreak(text);
+    decoder.Feed(last);
+    lone.Feed(last);
     if (!readings.WriteChosen(decoder.EndsAsChrList(), utf8, out, outcome.WithoutCharacter())) {
         outcome.HoldFailed();
         return;
     }
-    EndText(decoder, {}, out, outcome);
+    EndText(decoder, lone, {}, out, outcome);
 }
 
 }  // namespace
 
-void SayCorrected(TextView codes, const std::optional<Text>& corrected) {
-    if (corrected) {
+void SayCorrected(TextView codes, const std::optional<Text>& corrected, LoneNumber& lone) {
+    const std::optional<LoneNumber::Note> note = lone.Finish();
+    if (corrected || note) {
         std::string asked;
-        AppendAsUtf8(TrimBlanks(codes), asked);
+        AppendAsUtf8(corrected ? TrimBlanks(codes) : TextView(note->asked), asked);
         std::string read;
-        AppendAsUtf8(*corrected, read);
+        AppendAsUtf8(corrected ? *corrected : note->readAs, read);
         Say(Translate("Messages", "%1 is out of range, read as %2")
                 .arg(QString::fromStdString(asked), QString::fromStdString(read))
                 .toStdString());
@@ -250,9 +262,11 @@ int Decode(std::span<const Text> codes, const CodePage& page, char16_t decimalSe
     Outcome outcome(&page);
     Output out(STDOUT_FILENO);
     CodesDecoder decoder(page, decimalSeparator);
+    LoneNumber lone;
     for (const Text& text : codes) {
         decoder.Feed(text);
-        EndText(decoder, "\n", out, outcome);
+        lone.Feed(text);
+        EndText(decoder, lone, "\n", out, outcome);
     }
     if (codes.empty()) {
         DecodeInput(page, decimalSeparator, outcome, out);

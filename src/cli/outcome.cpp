@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/page_refusal.h"
 #include "cli/streams.h"
 #include "translations/translations.h"
 
@@ -55,6 +56,11 @@ int Outcome::Finish(Output& out) const {
     if (holdError_ != 0) {
         Say(QT_TRANSLATE_NOOP("Messages", "cannot hold the codes of the text on disk: %1"),
             QString::fromLocal8Bit(std::strerror(holdError_)));
+        status = kBadInput;
+    }
+    if (unopened_) {
+        cli::Say(
+            RefusalMessage(PageRefusal{unopened_->name, PageRefusal::NotOpened{unopened_->error}}));
         status = kBadInput;
     }
     if (invalidAt_) {

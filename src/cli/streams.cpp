@@ -5,13 +5,16 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <new>
 
 #include "codepage/utf8.h"
+#include "translations/translations.h"
 
 namespace glyphora::cli {
 namespace {
@@ -34,9 +37,11 @@ bool AwaitReady(int fd, short events) {
     }
 }
 
-// A control character, C0, DEL or C1.
+// A control character: C0, DEL, C1, or one of Unicode's bidirectional controls (the marks,
+// embeddings, overrides and isolates), which reorder the line that a terminal shows them in.
 bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 void AppendEscape(std::string& shown, unsigned char byte) {
@@ -54,7 +59,7 @@ void AppendEscape(std::string& shown, unsigned char byte) {
 }
 
 // `bytes` with its control characters, the bytes of invalid UTF-8 and the backslash written
-// as C escapes (\n, \033, \377, \\), as file names are quoted in
+// as C escapes (\n, \033, \342\200\256, \377, \\), as file names are quoted in
 // messages; every other character as it is.
 std::string Escaped(std::string_view bytes) {
     std::string shown;
@@ -82,6 +87,12 @@ std::string Escaped(std::string_view bytes) {
     }
 }
 
+void SayLine(std::string_view line) {
+    Output err(STDERR_FILENO);
+    err.WriteNow(line);
+    sayFailed = sayFailed || err.Error() != 0;
+}
+
 }  // namespace
 
 void Output::Write(std::string_view bytes) {
@@ -93,6 +104,11 @@ void Output::Write(std::string_view bytes) {
     WriteInPlace(bytes.size(), [&](char* at) { return std::copy(bytes.begin(), bytes.end(), at); });
 }
 
+void Output::WriteNow(std::string_view bytes) {
+    Flush();
+    WriteOut(bytes);
+}
+
 char* Output::Room(std::size_t most) {
     if (Stopped()) {
         // Nothing more is written: the buffer is only reused.
@@ -101,9 +117,10 @@ char* Output::Room(std::size_t most) {
     if (used_ + most > capacity_) {
         Flush();
     }
-    if (most > capacity_) {
-        buffer_ = std::make_unique_for_overwrite<char[]>(most);
-        capacity_ = most;
+    if (most > capacity_ || !buffer_) {
+        const std::size_t size = std::max(most, kBufferSize);
+        buffer_ = std::make_unique_for_overwrite<char[]>(size);
+        capacity_ = size;
     }
     return buffer_.get() + used_;
 }
@@ -206,10 +223,32 @@ void Say(std::string_view message, std::string_view hint) {
         line += Escaped(hint);
         line.push_back('\n');
     }
-    Output err(STDERR_FILENO);
-    err.Write(line);
-    err.Flush();
-    sayFailed = sayFailed || err.Error() != 0;
+    SayLine(line);
+}
+
+bool RoomForTheToolkit() {
+    // Measured: starting the toolkit and parsing the options takes about 1 MiB; a mode's own
+    // data comes in the standard library's containers, which throw when memory runs out.
+    constexpr std::size_t kRoom = std::size_t{8} << 20;
+    void* room = ::mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED) {
+        return false;
+    }
+    ::munmap(room, kRoom);
+    return true;
+}
+
+void SayOutOfMemory() {
+    constexpr std::string_view kOutOfMemory = "glyphora: out of memory\n";
+    if (!RoomForTheToolkit()) {
+        SayLine(kOutOfMemory);
+        return;
+    }
+    try {
+        Say(Translate("Messages", "out of memory").toStdString());
+    } catch (const std::bad_alloc&) {
+        SayLine(kOutOfMemory);
+    }
 }
 
 bool SayFailed() {

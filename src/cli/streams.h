@@ -27,6 +27,9 @@ class Output {
     ~Output() { Flush(); }
 
     void Write(std::string_view bytes);
+    // Writes what the buffer holds and then `bytes`, at once: a message needs no buffer, which
+    // is made only when the first buffered write comes.
+    void WriteNow(std::string_view bytes);
     // Lets `fill` write at most `most` bytes straight into the buffer: it is given where to
     // write and returns the end of what it wrote.
     template <typename Fill>
@@ -55,8 +58,8 @@ class Output {
     char* Room(std::size_t most);
 
     int fd_;
-    std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
-    std::size_t capacity_ = kBufferSize;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
     std::size_t used_ = 0;
     bool closed_ = false;
     int error_ = 0;
@@ -94,6 +97,15 @@ std::optional<std::size_t> ReadSome(int fd, char* data, std::size_t size);
 // own if there is one. Their control characters and invalid UTF-8 are shown escaped, so that
 // no text from outside can act on a terminal or pass for a line of its own.
 void Say(std::string_view message, std::string_view hint = {});
+
+// Whether there is room for the toolkit to run: some MiB of address space beyond what the
+// program holds. Qt's own code, built without exceptions, takes an allocation that failed for
+// one that succeeded and crashes, so none of it should run where memory is about to run out.
+bool RoomForTheToolkit();
+
+// Says that memory ran out, in the user's language where there is room to word it, else in
+// English from text that needs no memory: a message that allocates would fail again.
+void SayOutOfMemory();
 
 // Something said could not be written to standard error (other than to a reader that went
 // away), so that the run must not end as a success.

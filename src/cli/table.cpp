@@ -58,10 +58,12 @@ int Describe(Code code, const CodePage& page) {
 int ListCodePages(std::string_view localePage) {
     Outcome outcome;
     Output out(STDOUT_FILENO);
-    for (const std::string& name : AcceptedCodePages()) {
+    std::optional<UnopenedPage> unopened;
+    for (const std::string& name : AcceptedCodePages(&unopened)) {
         out.Write(name);
         out.Write(name == localePage ? " (locale)\n" : "\n");
     }
+    outcome.PageUnopened(std::move(unopened));
     return outcome.Finish(out);
 }
 

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
@@ -84,9 +85,13 @@ std::optional<unsigned> ReadRun(iconv_t cd, unsigned first, ByteTable& table) {
     return first + static_cast<unsigned>(read);
 }
 
+// Room that loading one of the C library's conversion modules takes, with a wide margin: the
+// modules are a few pages each.
+constexpr std::size_t kModuleRoom = std::size_t{1} << 20;
+
 // The C library's iconv_open says EINVAL for a name that it does not know, and also for a
-// page whose files it could not open for want of descriptors: when no descriptor can be had,
-// that is the reason.
+// page whose module it could not load for want of descriptors or of memory: when no
+// descriptor can be had, or not even a module's room of address space, that is the reason.
 int OpenFailure(int error) {
     if (error != EINVAL) {
         return error;
@@ -96,6 +101,11 @@ int OpenFailure(int error) {
         return errno;
     }
     ::close(probe);
+    void* room = ::mmap(nullptr, kModuleRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED) {
+        return errno;
+    }
+    ::munmap(room, kModuleRoom);
     return EINVAL;
 }
 

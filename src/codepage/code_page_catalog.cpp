@@ -192,13 +192,23 @@ std::optional<PageRefusal::LacksLetters> MissingLetters(std::string_view canonic
     return PageRefusal::LacksLetters{entry->language, std::move(missing)};
 }
 
-// The table of the catalogue's page `name`, when the program accepts it.
-std::optional<ByteTable> AcceptedTable(std::string_view name) {
-    std::optional<ByteTable> table = ReadByteTable(name);
-    if (table && (FindPageFault(*table) || MissingLetters(name, *table))) {
-        table.reset();
+// Calls `visit` with the name and table of each page of the catalogue that the program
+// accepts, until it returns false; a page that the C library has but could not open ends the
+// visits, and is given back.
+template <typename Visit>
+std::optional<UnopenedPage> ForEachAcceptedTable(Visit visit) {
+    for (const std::string_view name : Catalogue()) {
+        int error = 0;
+        const std::optional<ByteTable> table = ReadByteTable(name, &error);
+        if (!table && error != EINVAL) {
+            return UnopenedPage{std::string(name), error};
+        }
+        if (table && !FindPageFault(*table) && !MissingLetters(name, *table) &&
+            !visit(name, *table)) {
+            break;
+        }
     }
-    return table;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -231,12 +241,15 @@ OpenedPage OpenCodePage(std::string_view name) {
     return CodePage::FromTable(std::move(canonical), *table);
 }
 
-std::vector<std::string> AcceptedCodePages() {
+std::vector<std::string> AcceptedCodePages(std::optional<UnopenedPage>* unopened) {
     std::vector<std::string> accepted;
-    for (const std::string_view name : Catalogue()) {
-        if (AcceptedTable(name)) {
+    std::optional<UnopenedPage> failed =
+        ForEachAcceptedTable([&](std::string_view name, const ByteTable&) {
             accepted.emplace_back(name);
-        }
+            return true;
+        });
+    if (unopened != nullptr) {
+        *unopened = std::move(failed);
     }
     return accepted;
 }
@@ -252,13 +265,11 @@ PageFamily CodePageFamily(std::string_view name) {
     return listed != kOtherPages.end() ? listed->family : Other;
 }
 
-void ForEachAcceptedCodePage(const std::function<bool(const CodePage&)>& visit) {
-    for (const std::string_view name : Catalogue()) {
-        if (const std::optional<ByteTable> table = AcceptedTable(name);
-            table && !visit(CodePage::FromTable(std::string(name), *table))) {
-            return;
-        }
-    }
+std::optional<UnopenedPage> ForEachAcceptedCodePage(
+    const std::function<bool(const CodePage&)>& visit) {
+    return ForEachAcceptedTable([&](std::string_view name, const ByteTable& table) {
+        return visit(CodePage::FromTable(std::string(name), table));
+    });
 }
 
 }  // namespace glyphora

@@ -42,9 +42,17 @@ using OpenedPage = std::variant<CodePage, PageRefusal>;
 // below 128 and, when it is named for a language, hold that language's letters.
 OpenedPage OpenCodePage(std::string_view name);
 
+// Why a page of the catalogue that the C library has could not be opened.
+struct UnopenedPage {
+    std::string name;
+    int error = 0;  // errno: EMFILE, ENOMEM...
+};
+
 // The canonical names of every page that OpenCodePage accepts with this C library, in the
-// order of the catalogue: the pages that locales choose first.
-std::vector<std::string> AcceptedCodePages();
+// order of the catalogue: the pages that locales choose first. A page that this C library
+// lacks is left out; one that it cannot open for another reason (no descriptor, no memory)
+// ends the list there, and is put in `unopened` if given.
+std::vector<std::string> AcceptedCodePages(std::optional<UnopenedPage>* unopened = nullptr);
 
 // The families of code pages as users know them, in the order of the catalogue.
 enum class PageFamily { Windows, Iso8859, Dos, Cyrillic, Mac, Aix, Other };
@@ -53,7 +61,9 @@ enum class PageFamily { Windows, Iso8859, Dos, Cyrillic, Mac, Aix, Other };
 PageFamily CodePageFamily(std::string_view name);
 
 // Calls `visit` with each page that AcceptedCodePages names, in its order, each opened once,
-// until `visit` returns false.
-void ForEachAcceptedCodePage(const std::function<bool(const CodePage&)>& visit);
+// until `visit` returns false. A page that cannot be opened (see AcceptedCodePages) ends the
+// visits: it is given back.
+std::optional<UnopenedPage> ForEachAcceptedCodePage(
+    const std::function<bool(const CodePage&)>& visit);
 
 }  // namespace glyphora

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <vector>
 
 namespace glyphora {
@@ -39,37 +38,32 @@ Text FilterChars(TextView text, TextView filter, const CodePage& page) {
     if (text.empty() || filter.empty()) {
         return {};
     }
-    try {
-        std::size_t inFilter = 0;
-        const unsigned mode = page.Asc(NextChar(filter, inFilter));
-        CharSet set;
-        while (inFilter < filter.size()) {
-            set.Add(NextChar(filter, inFilter));
-        }
-        set.Seal();
-
-        // Sized once for the longest result and cut to length at the end.
-        Text result(text.size(), u'\0');
-        char16_t* out = result.data();
-        for (std::size_t pos = 0; pos < text.size();) {
-            const std::size_t start = pos;
-            const unsigned found = set.Contains(NextChar(text, pos)) ? 1 : 0;
-            const std::size_t units = pos - start;
-            // Written whether kept or not, and then kept or overwritten: a code text mixes
-            // kept and dropped characters too evenly for a branch to guess. The result has
-            // room, as it is never ahead of the text.
-            out[0] = text[start];
-            if (units == 2) {
-                out[1] = text[start + 1];
-            }
-            out += (mode ^ found) != 0 ? units : 0;
-        }
-        result.resize(static_cast<std::size_t>(out - result.data()));
-        return result;
-    } catch (const std::exception&) {
-        // The filter never fails its caller; running out of memory yields nothing.
-        return {};
+    std::size_t inFilter = 0;
+    const unsigned mode = page.Asc(NextChar(filter, inFilter));
+    CharSet set;
+    while (inFilter < filter.size()) {
+        set.Add(NextChar(filter, inFilter));
     }
+    set.Seal();
+
+    // Sized once for the longest result and cut to length at the end.
+    Text result(text.size(), u'\0');
+    char16_t* out = result.data();
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        const unsigned found = set.Contains(NextChar(text, pos)) ? 1 : 0;
+        const std::size_t units = pos - start;
+        // Written whether kept or not, and then kept or overwritten: a code text mixes
+        // kept and dropped characters too evenly for a branch to guess. The result has
+        // room, as it is never ahead of the text.
+        out[0] = text[start];
+        if (units == 2) {
+            out[1] = text[start + 1];
+        }
+        out += (mode ^ found) != 0 ? units : 0;
+    }
+    result.resize(static_cast<std::size_t>(out - result.data()));
+    return result;
 }
 
 }  // namespace glyphora

@@ -9,25 +9,88 @@
 #include "codepage/code_page_catalog.h"
 
 namespace glyphora::search {
+namespace {
+
+std::string Upper(std::string_view name) {
+    std::string upper(name);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+    return upper;
+}
+
+// Moves `item` to the front of `list`, the most recent.
+template <typename List>
+void ToFront(List& list, typename List::iterator item) {
+    list.splice(list.begin(), list, item);
+}
+
+}  // namespace
 
 const PageWithTable* Pages::Find(std::string_view name) {
     if (name.empty()) {
         return &default_;
     }
-    std::string key(name);
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-    if (const auto known = named_.find(key); known != named_.end()) {
-        return known->second.get();
-    }
-    OpenedPage opened = OpenCodePage(name);
-    auto* page = std::get_if<CodePage>(&opened);
-    if (page == nullptr) {
+    if (name.size() > kLongestName) {
         return nullptr;
     }
-    auto& entry = named_[key];
-    entry = std::make_unique<PageWithTable>(std::move(*page));
-    return entry.get();
+    const std::string asked = Upper(name);
+    const auto known =
+        std::find_if(names_.begin(), names_.end(), [&](const Name& n) { return n.asked == asked; });
+    if (known != names_.end()) {
+        ToFront(names_, known);
+        if (known->page.empty()) {
+            return nullptr;
+        }
+        if (const PageWithTable* open = Opened(known->page)) {
+            return open;
+        }
+    }
+    OpenedPage opened = OpenCodePage(name);
+    if (const auto* refusal = std::get_if<PageRefusal>(&opened)) {
+        // A page that the C library could not open now (no descriptor, no memory) may open
+        // later, so only a name's own fault is remembered.
+        if (!std::holds_alternative<PageRefusal::NotOpened>(refusal->reason)) {
+            Remember(asked, {});
+        }
+        return nullptr;
+    }
+    CodePage& page = std::get<CodePage>(opened);
+    Remember(asked, page.Name());
+    if (const PageWithTable* open = Opened(page.Name())) {
+        return open;
+    }
+    return Open(std::move(page));
+}
+
+void Pages::Remember(const std::string& asked, const std::string& page) {
+    if (names_.empty() || names_.front().asked != asked) {
+        names_.push_front(Name{asked, {}});
+        if (names_.size() > kMostNames) {
+            names_.pop_back();
+        }
+    }
+    names_.front().page = page;
+}
+
+const PageWithTable* Pages::Opened(const std::string& canonical) {
+    if (canonical == default_.page.Name()) {
+        return &default_;
+    }
+    const auto open = std::find_if(pages_.begin(), pages_.end(),
+                                   [&](const auto& p) { return p->page.Name() == canonical; });
+    if (open == pages_.end()) {
+        return nullptr;
+    }
+    ToFront(pages_, open);
+    return open->get();
+}
+
+const PageWithTable* Pages::Open(CodePage page) {
+    pages_.push_front(std::make_unique<PageWithTable>(std::move(page)));
+    if (pages_.size() > kMostPages) {
+        pages_.pop_back();
+    }
+    return pages_.front().get();
 }
 
 }  // namespace glyphora::search

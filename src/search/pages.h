@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <map>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,21 +23,48 @@ struct PageWithTable {
     CharTable table;
 };
 
-// The pages that queries name, each opened once: a service runs for many queries, and
-// opening a page by an alias compares it with the whole catalogue.
+// The pages that queries name, kept open between queries: a service runs for many queries,
+// and opening a page by an alias compares it with the whole catalogue. Whatever names any
+// program on the bus sends, memory stays bounded: the pages are kept by the page that a name
+// opens, not by the name (the C library takes "cp1251!" and "cp1251!!" for "cp1251"), and only
+// the pages and the names asked for last are kept.
 class Pages {
   public:
     explicit Pages(const CodePage& defaultPage) : default_(defaultPage) {}
 
     // The page a query names, or the default one for an empty name; nothing for a name that
-    // is not an accepted code page.
+    // is not an accepted code page. Valid until the next call.
     const PageWithTable* Find(std::string_view name);
 
+    // How many pages are open besides the default one, and how many names are remembered.
+    std::size_t OpenPages() const { return pages_.size(); }
+    std::size_t RememberedNames() const { return names_.size(); }
+
+    // What is kept at most: enough for the pages that a user switches between.
+    static constexpr std::size_t kMostPages = 8;
+    static constexpr std::size_t kMostNames = 64;
+    // Longer than any name of the C library's: no page, and not worth asking it.
+    static constexpr std::size_t kLongestName = 64;
+
   private:
+    // A name as asked for, in capitals, and the canonical name of the page it opens; empty
+    // for a name that opens none.
+    struct Name {
+        std::string asked;
+        std::string page;
+    };
+
+    // Remembers the page that `asked` opens, as the most recent name.
+    void Remember(const std::string& asked, const std::string& page);
+    // The page called `canonical`, if it is open, as the most recent page.
+    const PageWithTable* Opened(const std::string& canonical);
+    // Keeps `page` open, as the most recent page, closing the least recent if too many are.
+    const PageWithTable* Open(CodePage page);
+
     PageWithTable default_;
-    // By the name as asked for, in capitals; refused names are not kept, so that queries
-    // cannot make this grow beyond the accepted pages' aliases.
-    std::map<std::string, std::unique_ptr<PageWithTable>, std::less<>> named_;
+    // The most recent first.
+    std::list<Name> names_;
+    std::list<std::unique_ptr<PageWithTable>> pages_;
 };
 
 }  // namespace glyphora::search

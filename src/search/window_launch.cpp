@@ -4,30 +4,48 @@
 #include "search/window_launch.h"
 
 #include <QProcess>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <filesystem>
 
 namespace glyphora::search {
+namespace {
+
+void SayNotOpened(const QString& why) {
+    std::fprintf(stderr, "glyphora: cannot open the window: %s\n", why.toLocal8Bit().constData());
+}
+
+}  // namespace
 
 void LaunchWindow(const std::optional<WindowText>& shown) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
-        std::fprintf(stderr, "glyphora: cannot open the window: /proc/self/exe: %s\n",
-                     error.message().c_str());
+        SayNotOpened(QStringLiteral("/proc/self/exe: ") + QString::fromStdString(error.message()));
         return;
     }
     QProcess window;
     window.setProgram(QString::fromStdString(self.string()));
-    // The texts come from the search: each is one argument, glued to its option, so that no
-    // text can be read as another option.
+    // The text goes through the window's standard input, which takes any text: an argument
+    // holds no NUL and at most 128 KiB. It is a file without a name, which goes with the
+    // last descriptor of it; the window opens it again by this program's descriptor, which
+    // the new program has until it starts.
+    QTemporaryFile text;
     if (shown) {
-        window.setArguments({QStringLiteral("--code-page=") + shown->page,
-                             QStringLiteral("--show=") + shown->text});
+        const QByteArray bytes = shown->text.toUtf8();
+        if (!text.open() || !QFile::remove(text.fileName()) || text.write(bytes) != bytes.size() ||
+            !text.flush()) {
+            SayNotOpened(text.errorString());
+            return;
+        }
+        // The page is one argument glued to its option, so that no name is read as another
+        // option.
+        window.setArguments(
+            {QStringLiteral("--code-page=") + shown->page, QStringLiteral("--show-input")});
+        window.setStandardInputFile(QStringLiteral("/proc/self/fd/%1").arg(text.handle()));
     }
     if (!window.startDetached()) {
-        std::fprintf(stderr, "glyphora: cannot open the window: %s\n",
-                     window.errorString().toLocal8Bit().constData());
+        SayNotOpened(window.errorString());
     }
 }
 

@@ -176,6 +176,14 @@ With no option, opens the window.</source>
         <translation>Преобразует символы в их однобайтовые коды (от 0 до 255) и обратно.
 Без параметров открывает окно.</translation>
     </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 указан больше одного раза.</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2.</source>
+        <translation>%1 не используется вместе с %2.</translation>
+    </message>
 </context>
 <context>
     <name>Frm1</name>
@@ -336,6 +344,10 @@ With no option, opens the window.</source>
     <message>
         <source>Answer the desktop&apos;s search (GNOME Shell&apos;s overview, KRunner) on the session bus until idle for a while. The bus starts it when a search first asks.</source>
         <translation>Отвечать на поиск рабочего стола (обзор GNOME Shell, KRunner) по сеансовой шине, пока запросы не прекратятся на некоторое время. Шина запускает эту службу сама при первом запросе поиска.</translation>
+    </message>
+    <message>
+        <source>Open the window as --show does, with the whole of standard input as TEXT.</source>
+        <translation>Открыть окно, как --show, со всем стандартным вводом в качестве TEXT.</translation>
     </message>
     <message>
         <source>Repair each garbled TEXT, on a line of its own: read it back through the pair of code pages that garbled it (written in one, or in UTF-8, and read as another), which standard error names. A text that reads best as it is stays so, with a note and status 1. With no TEXT, the whole of standard input, nothing added.</source>

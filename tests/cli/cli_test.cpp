@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
              1},
         Case{"invalid UTF-8 for decoding", Args({"-d"}, "65 \xC0\x80"), "",
              "glyphora: invalid UTF-8 at byte 3\n", 1},
+        Case{"invalid UTF-8 for the window", Args({"--show-input"}, "Hi \xC0\x80"), "",
+             "glyphora: invalid UTF-8 at byte 3\n", 1},
         Case{"invalid UTF-8 in an argument", Args({"-e", "ok", "a\xED\xA0\x80"}), "",
              "glyphora: invalid UTF-8 at byte 1 of argument 3\n", 1}));
 
@@ -112,12 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknown option", Args({"--bogus"}), "",
              "glyphora: Unknown option 'bogus'.\n" + kTryHelp, 2},
         Case{"two modes", Args({"-e", "-d"}), "",
-             "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show and "
+             "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, "
+             "--show, --show-input and "
              "--search-provider exclude each other.\n" +
                  kTryHelp,
              2},
         Case{"show with a command-line mode", Args({"--show", "Hi", "-e"}), "",
-             "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show and "
+             "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, "
+             "--show, --show-input and "
              "--search-provider exclude each other.\n" +
                  kTryHelp,
              2},
@@ -134,7 +138,24 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a code out of range", Args({"--describe", "256"}), "",
              "glyphora: --describe takes a code from 0 to 255, not '256'.\n" + kTryHelp, 2},
         Case{"a code that is no number", Args({"--describe", "A"}), "",
-             "glyphora: --describe takes a code from 0 to 255, not 'A'.\n" + kTryHelp, 2}));
+             "glyphora: --describe takes a code from 0 to 255, not 'A'.\n" + kTryHelp, 2},
+        // Every option is given once at most, so that no value given is left unused.
+        Case{"a code page given twice", Args({"-p", "cp866", "-p", "koi8-r", "-e", "Ж"}), "",
+             "glyphora: --code-page is given more than once.\n" + kTryHelp, 2},
+        Case{"a code page given by both its names",
+             Args({"-p", "cp866", "--code-page=koi8-r", "-t"}), "",
+             "glyphora: --code-page is given more than once.\n" + kTryHelp, 2},
+        Case{"a mode given twice", Args({"-e", "A", "--encode", "B"}), "",
+             "glyphora: --encode is given more than once.\n" + kTryHelp, 2},
+        Case{"a switch given twice", Args({"--plain", "-e", "--plain", "A"}), "",
+             "glyphora: --plain is given more than once.\n" + kTryHelp, 2},
+        Case{"help given twice", Args({"-h", "--help"}), "",
+             "glyphora: --help is given more than once.\n" + kTryHelp, 2},
+        // A code page goes with the modes that run in one.
+        Case{"a code page for the list of pages", Args({"--list-code-pages", "-p", "nosuchpage"}),
+             "", "glyphora: --code-page does not go with --list-code-pages.\n" + kTryHelp, 2},
+        Case{"a known code page for the list of pages", Args({"-p", "cp866", "--list-code-pages"}),
+             "", "glyphora: --code-page does not go with --list-code-pages.\n" + kTryHelp, 2}));
 
 // A refused page is named with the reason, for every mode and the window alike.
 INSTANTIATE_TEST_SUITE_P(

@@ -87,14 +87,25 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"decode, disk full", InShell(ExecWith(">/dev/full"), {"-d", "65"}), "",
              CannotWrite(kNoSpace), 1}));
 
-// A page that the C library cannot open for want of descriptors is not called unknown.
+// A page that the C library cannot open for want of descriptors is not called unknown, in
+// any mode: nor is it left out of the pages that a mode goes through.
+const std::string kFirstPageUnopened =
+    "glyphora: cannot open code page \"windows-1252\": Too many open files\n";
 INSTANTIATE_TEST_SUITE_P(
     PagesWithoutDescriptors, Runs,
     testing::Values(
         Case{"the page asked for", InShell("ulimit -n 4; " + ExecWith(""), {"-p", "KOI8-R", "-t"}),
              "", "glyphora: cannot open code page \"KOI8-R\": Too many open files\n", 1},
         Case{"the locale's page", InShell("ulimit -n 4; " + ExecWith(""), {"-d", "65"}), "",
-             "glyphora: cannot open code page \"windows-1252\": Too many open files\n", 1}));
+             kFirstPageUnopened, 1},
+        Case{"the list of pages", InShell("ulimit -n 4; " + ExecWith(""), {"--list-code-pages"}),
+             "", kFirstPageUnopened, 1},
+        Case{"decoding on every page", InShell("ulimit -n 4; " + ExecWith(""), {"-a", "-d", "65"}),
+             "", kFirstPageUnopened, 1},
+        Case{"encoding on every page", InShell("ulimit -n 4; " + ExecWith(""), {"-a", "-e", "Hi"}),
+             "", kFirstPageUnopened, 1},
+        Case{"the description", InShell("ulimit -n 4; " + ExecWith(""), {"--describe", "65"}), "",
+             kFirstPageUnopened, 1}));
 
 // What comes from outside is shown escaped in messages, never acting on the terminal.
 INSTANTIATE_TEST_SUITE_P(
@@ -114,7 +125,22 @@ INSTANTIATE_TEST_SUITE_P(
              "ones\n",
              2},
         Case{"an unknown option", Args({"--\x7f"}), "",
-             "glyphora: Unknown option '\\177'.\n" + kTryHelp, 2}));
+             "glyphora: Unknown option '\\177'.\n" + kTryHelp, 2},
+        // The bidirectional controls would reorder the line that shows them.
+        Case{"a right-to-left override", Args({"-p", "\u202Eabc", "-t"}), "",
+             "glyphora: unknown code page \"\\342\\200\\256abc\"; --list-code-pages shows the "
+             "accepted ones\n",
+             2},
+        Case{
+            "the other bidirectional controls",
+            Args({"-t", "\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u2066\u2067\u2068\u2069"}), "",
+            "glyphora: Unexpected argument '\\330\\234\\342\\200\\216\\342\\200\\217\\342\\200\\252"
+            "\\342\\200\\253\\342\\200\\254\\342\\200\\255\\342\\201\\246\\342\\201\\247"
+            "\\342\\201\\250\\342\\201\\251'.\n" +
+                kTryHelp,
+            2},
+        Case{"letters of a right-to-left script", Args({"-t", "\u05D0\u0627"}), "",
+             "glyphora: Unexpected argument '\u05D0\u0627'.\n" + kTryHelp, 2}));
 
 // The note on a corrected number comes after the output it is about.
 INSTANTIATE_TEST_SUITE_P(
@@ -125,6 +151,32 @@ INSTANTIATE_TEST_SUITE_P(
                          "", 0},
                     Case{"standard input", InShell(ExecWith("2>&1"), {"-d"}, "-300\n"),
                          "ÿglyphora: -300 is out of range, read as 255\n", "", 0}));
+
+// A whole number too long to be a plain number is read as the nearest code like any other,
+// and noted alike, however long; a list of numbers is not one number.
+INSTANTIATE_TEST_SUITE_P(
+    LongNumbersOutOfRange, Runs,
+    testing::Values(
+        Case{"past 64 bits", Args({"-d", "99999999999999999999"}), "ÿ\n",
+             "glyphora: 99999999999999999999 is out of range, read as 255\n", 0},
+        Case{"negative, past 15 digits", Args({"-d", "--", "-1234567890123456"}), "ÿ\n",
+             "glyphora: -1234567890123456 is out of range, read as 255\n", 0},
+        Case{"negative with leading zeros", Args({"-d", "--", " -00000000000000000065 "}), "A\n",
+             "glyphora: -00000000000000000065 is out of range, read as 65\n", 0},
+        Case{"in range with leading zeros", Args({"-d", "0000000000000000000000065"}), "A\n", "",
+             0},
+        Case{"zero, negative", Args({"-d", "--", "-0"}), std::string("\0\n", 2), "", 0},
+        Case{"many digits on standard input", Args({"-d"}, std::string(200000, '7') + "\n"), "ÿ",
+             "glyphora: 777777777777777777777777… is out of range, read as 255\n", 0},
+        Case{"a list", Args({"-d", "99999999999999999999 65"}), "ÿA\n", "", 0},
+        Case{"a number and more", Args({"-d", "99999999999999999999x"}), "ÿ\n", "", 0}));
+
+TEST(LongNumbersOutOfRange, AreNotedOnceOnEveryPage) {
+    const Ran ran = RunProgram(Args({"-a", "-d", "99999999999999999999"}));
+    EXPECT_EQ(ran.err, "glyphora: 99999999999999999999 is out of range, read as 255\n");
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_TRUE(ran.out.starts_with("windows-1252\tÿ\n")) << ran.out;
+}
 
 // A name with iconv's options ("//TRANSLIT") or none at all is no code page, in any mode and
 // under any locale.
@@ -306,6 +358,93 @@ TEST(FlatMemory, RunningOutOfMemoryFailsTheRun) {
     EXPECT_EQ(whole.err, "glyphora: out of memory\n");
     EXPECT_EQ(whole.status, 1);
     EXPECT_EQ(whole.out, 0U);
+}
+
+// `arguments` under a memory limit of `kib` KiB.
+Ran RunUnderLimit(int kib, const std::vector<std::string>& arguments, std::string input = {}) {
+    return RunProgram(
+        InShell("ulimit -v " + std::to_string(kib) + "; " + ExecWith(""), arguments, input));
+}
+
+// A run that started ended as it does with memory enough, or said that memory ran out and
+// failed: with the program's own message, or for a page that the C library could not load.
+::testing::AssertionResult EndedWell(const Ran& ran, const Ran& unlimited) {
+    if (ran.status == 127) {
+        // The dynamic loader could not map the libraries: the program never started.
+        return ::testing::AssertionSuccess();
+    }
+    const bool done =
+        ran.out == unlimited.out && ran.err == unlimited.err && ran.status == unlimited.status;
+    const bool outOfMemory =
+        ran.status == 1 && (ran.err == "glyphora: out of memory\n" ||
+                            (ran.err.starts_with("glyphora: cannot open code page ") &&
+                             ran.err.ends_with(": Cannot allocate memory\n")) ||
+                            // The OpenMP runtime under the toolkit's hashing stops the start before
+                            // the program runs, and says why.
+                            ran.err.find("libgomp: Out of memory") != std::string::npos);
+    if (done || outOfMemory) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "status " << ran.status << ", error «" << ran.err << "»";
+}
+
+// At every limit at which the program starts at all, each mode either does its work or says
+// that memory ran out, with status 1: it neither aborts nor calls a page unknown. The limits
+// go from below the lowest at which the program starts to where every mode has room.
+TEST(FlatMemory, EveryLimitAtWhichTheProgramStarts) {
+    int starts = 20000;
+    while (starts < 1000000 && RunUnderLimit(starts, {"--version"}).status == 127) {
+        starts += 1000;
+    }
+    ASSERT_LT(starts, 1000000) << "the program never started";
+    const std::vector<std::vector<std::string>> modes = {
+        {"--version"},        {"-p", "cp866", "-e", "Ж"}, {"-a", "-d", "65"},
+        {"-a", "-e", "Hi"},   {"--list-code-pages"},      {"-t"},
+        {"--describe", "65"}, {"-p", "nosuchpage", "-t"}, {"--bogus"}};
+    int outOfMemory = 0;
+    int done = 0;
+    for (const std::vector<std::string>& mode : modes) {
+        const Ran unlimited = RunProgram(Args(mode));
+        for (int kib = starts - 2000; kib <= starts + 12000; kib += 200) {
+            const Ran ran = RunUnderLimit(kib, mode);
+            EXPECT_TRUE(EndedWell(ran, unlimited)) << mode[0] << " under " << kib << " KiB";
+            outOfMemory += ran.status == 1 && unlimited.status != 1 ? 1 : 0;
+            done += ran.status == unlimited.status && ran.out == unlimited.out ? 1 : 0;
+        }
+    }
+    // Else the limits missed those where memory runs out, or those where it does not.
+    EXPECT_GT(outOfMemory, 0);
+    EXPECT_GT(done, 0);
+}
+
+// A text that fits in memory while its filtered copy does not: decoding it on every page
+// gives every page's characters or says that memory ran out, never pages without them.
+TEST(FlatMemory, DecodingOnEveryPageHasAllOrSaysMemoryRanOut) {
+    std::string terms;
+    for (int i = 0; i < 1000000; ++i) {
+        terms += "Chr(65) & ";
+    }
+    const std::string line(1000000, 'A');
+    int outOfMemory = 0;
+    for (int kib = 80000; kib <= 160000; kib += 10000) {
+        const Ran ran = RunUnderLimit(kib, {"-a", "-d"}, terms);
+        if (ran.status == 1) {
+            EXPECT_EQ(ran.err, "glyphora: out of memory\n") << kib;
+            ++outOfMemory;
+            continue;
+        }
+        EXPECT_EQ(ran.status, 0) << kib << ": " << ran.err;
+        std::size_t lines = 0;
+        for (std::size_t at = 0; at < ran.out.size(); ++lines) {
+            const std::size_t end = ran.out.find('\n', at);
+            const std::string_view page(ran.out.data() + at, end - at);
+            EXPECT_TRUE(page.ends_with("\t" + line)) << kib << ": " << page.substr(0, 40);
+            at = end + 1;
+        }
+        EXPECT_GT(lines, 40U) << kib;
+    }
+    EXPECT_GT(outOfMemory, 0);
 }
 
 // Codes that must be held on disk and cannot be: a message and status 1, not a wrong result.

@@ -64,10 +64,12 @@ const std::vector<Said> kSaid = {
      2},
     {{"-e", "-t"},
      "",
-     "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show and "
+     "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show, "
+     "--show-input and "
      "--search-provider exclude each other.\n" +
          kTryHelp,
-     "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show и "
+     "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show, "
+     "--show-input и "
      "--search-provider несовместимы друг с другом.\n" +
          kTryHelpRussian,
      2},

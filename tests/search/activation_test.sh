@@ -6,12 +6,14 @@
 # calls what GNOME Shell and KRunner call when the user chooses, and reads the two boxes of
 # the window that opens through the clipboard, as a user would copy them.
 #
-#   activation_test.sh SHARE
+#   activation_test.sh SHARE RUN_FROM_INPUT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 share=$1
+# Chooses a result as KRunner does, with a search of any length on its standard input.
+run_from_input=$2
 
-if [[ ${2:-} != --on-bus ]]; then
+if [[ ${3:-} != --on-bus ]]; then
     work=$(mktemp -d)
     xvfb_pid=
     # shellcheck source=../x11/xvfb.sh
@@ -26,7 +28,7 @@ if [[ ${2:-} != --on-bus ]]; then
         XDG_RUNTIME_DIR=$work/runtime
     unset WAYLAND_DISPLAY SESSION_MANAGER QT_QPA_PLATFORM
     start_xvfb "$work"
-    "$here/on_private_bus.sh" "$share" "$0" "$share" --on-bus
+    "$here/on_private_bus.sh" "$share" "$0" "$share" "$run_from_input" --on-bus
     exit
 fi
 
@@ -69,18 +71,19 @@ copy_box() {
 }
 
 # Checks that the window shows $1 in the symbol box and $2 in the code box, the symbol box
-# with the focus, as after typing and Enter.
+# with the focus, as after typing and Enter. A NUL in the boxes is not seen: the shell drops
+# it, and the code box shows it.
 expect_boxes() {
     xdotool windowfocus --sync "$window"
     local symbols codes
-    symbols=$(copy_box)
+    symbols=$(copy_box 2>/dev/null)
     xdotool key Tab
     codes=$(copy_box)
     if [[ $symbols != "$1" || $codes != "$2" ]]; then
         echo "$what: the boxes read «$symbols» and «$codes», not «$1» and «$2»" >&2
         exit 1
     fi
-    echo "$what: «$symbols», «$codes»"
+    echo "$what: «${symbols:0:40}», «${codes:0:40}»"
 }
 
 what="GNOME Shell, a result chosen"
@@ -93,6 +96,21 @@ what="KRunner, a match run"
 call org.kde.krunner1.Run 'asc Hi' ''
 await_window
 expect_boxes 'Hi' 'Chr(72) & Chr(105)'
+close_window
+
+# The window takes its text whole, whatever it holds: a NUL, which no argument can, and more
+# than an argument may (128 KiB).
+what="KRunner, a match run on a text with a NUL"
+call org.kde.krunner1.Run 'chr 0 65 66' ''
+await_window
+expect_boxes 'AB' 'Chr(0) & Chr(65) & Chr(66)'
+close_window
+
+what="KRunner, a match run on a text longer than an argument"
+long=$(printf 'Ж%.0s' $(seq 66000))
+printf 'asc %s' "$long" | "$run_from_input"
+await_window
+expect_boxes "$long" "$(printf 'Chr(198) & %.0s' $(seq 65999))Chr(198)"
 close_window
 
 what="GNOME Shell, the application chosen"

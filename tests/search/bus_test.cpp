@@ -14,6 +14,7 @@
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -298,6 +299,49 @@ class BusTest : public QObject {
         QCOMPARE(metas.size(), 1);
         QCOMPARE(metas[0].value(QStringLiteral("name")).toString(), QString(9999, u'A'));
 
+        QCOMPARE(OwnerPid(), pid);
+    }
+
+    // The C library takes "cp866!" and "cp866#!" for "cp866": any program on the bus can send
+    // endless names of one page, and the service's memory stays as it was.
+    void keepsItsMemoryWhateverThePageNames() {
+        const uint pid = OwnerPid();
+        const auto resident = [&] {
+            QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+            if (!status.open(QIODevice::ReadOnly)) {
+                return -1LL;
+            }
+            for (const QByteArray& line : status.readAll().split('\n')) {
+                if (line.startsWith("VmRSS:")) {
+                    return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+                }
+            }
+            return -1LL;
+        };
+        // Eleven marks of two kinds after the page's name: 2048 names.
+        const auto ask = [&](int name) {
+            QString page = QStringLiteral("cp866");
+            for (int bit = 0; bit < 11; ++bit) {
+                page.append((name >> bit & 1) != 0 ? u'#' : u'!');
+            }
+            const QList<Match> matches = Matches(page + QStringLiteral(" asc Ж"));
+            return matches.size() == 1 && matches[0]
+                                              .properties.value(QStringLiteral("subtext"))
+                                              .toString()
+                                              .contains(QStringLiteral("CP866"));
+        };
+        for (int name = 0; name < 200; ++name) {
+            QVERIFY2(ask(name), "a name of CP866 got no answer");
+        }
+        const long long before = resident();
+        QVERIFY(before > 0);
+        for (int name = 200; name < 2048; ++name) {
+            QVERIFY2(ask(name), "a name of CP866 got no answer");
+        }
+        const long long after = resident();
+        qInfo("resident: %lld KiB after 200 names of CP866, %lld KiB after 2048", before, after);
+        QVERIFY2(after - before < 8 * 1024,
+                 qPrintable(QStringLiteral("grew from %1 to %2 KiB").arg(before).arg(after)));
         QCOMPARE(OwnerPid(), pid);
     }
 

@@ -199,6 +199,49 @@ INSTANTIATE_TEST_SUITE_P(
                              Answer{Kind::Codes, u"\u0080", u"128", 1,
                                     u"National characters: simbol \u0080", u"", 1}}));
 
+// The C library takes "cp866!" and "cp866##" for "cp866": endless names of one page open
+// it once, and only the names asked for last are remembered.
+TEST(Pages, KeepsOnePageForAllItsNames) {
+    Pages pages(Page("windows-1251"));
+    const PageWithTable* cp866 = pages.Find("cp866");
+    ASSERT_NE(cp866, nullptr);
+    EXPECT_EQ(cp866->page.Name(), "CP866");
+    for (int i = 1; i <= 300; ++i) {
+        const std::string name = "cp866" + std::string(static_cast<std::size_t>(i % 50), '!') +
+                                 std::string(static_cast<std::size_t>(i / 50), '#');
+        EXPECT_EQ(pages.Find(name), cp866) << name;
+    }
+    EXPECT_EQ(pages.OpenPages(), 1U);
+    EXPECT_EQ(pages.RememberedNames(), Pages::kMostNames);
+    // The default page is not opened again under a name of its own.
+    EXPECT_EQ(pages.Find("cp1251!")->page.Name(), "windows-1251");
+    EXPECT_EQ(pages.OpenPages(), 1U);
+}
+
+TEST(Pages, KeepsTheLastPagesOpenAndOpensOthersAgain) {
+    Pages pages(Page("windows-1251"));
+    const std::vector<std::string> accepted = AcceptedCodePages();
+    ASSERT_GT(accepted.size(), Pages::kMostPages * 2);
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& name : accepted) {
+            const PageWithTable* page = pages.Find(name);
+            ASSERT_NE(page, nullptr) << name;
+            EXPECT_EQ(page->page.Name(), name);
+            EXPECT_LE(pages.OpenPages(), Pages::kMostPages);
+        }
+    }
+    EXPECT_EQ(pages.OpenPages(), Pages::kMostPages);
+}
+
+TEST(Pages, RefusesNamesLongerThanAnyPagesWithoutAskingTheCLibrary) {
+    Pages pages(Page("windows-1251"));
+    EXPECT_EQ(pages.Find("cp866" + std::string(Pages::kLongestName, '!')), nullptr);
+    EXPECT_EQ(pages.Find("nosuchpage"), nullptr);
+    EXPECT_EQ(pages.Find("nosuchpage"), nullptr);
+    EXPECT_EQ(pages.RememberedNames(), 1U);
+    EXPECT_EQ(pages.OpenPages(), 0U);
+}
+
 struct ShownCase {
     Text symbols;
     Shown shown;
