@@ -32,7 +32,7 @@ struct CataloguedPage {
     const PageFamily* family;
 };
 
-// The canonical name of every page that the C library may convert and the program accepts,
+// The canonical name of every page that glibc may convert and the program accepts,
 // besides the pages that locales choose, which are the Windows family: one name per distinct
 // page, the name most people know it by, with the family users look for it in. Any other
 // name that iconv gives the same page is an alias of it, found by comparing the pages' bytes,
@@ -128,7 +128,7 @@ constexpr auto kOtherPages = std::to_array<CataloguedPage>({
 });
 
 // Pages named for one language, with the letters beyond ASCII that the language cannot do
-// without. A C library's table of such a page may lack some (glibc's MAC-IS has Đ and đ where
+// without. glibc's table of such a page may lack some (its MAC-IS has Đ and đ where
 // Apple's Icelandic page has Ð and ð, and no Ý or ý at all); the user would be shown wrong
 // characters, so such a table is refused. A table that holds them all is accepted.
 struct LanguageLetters {
@@ -195,7 +195,7 @@ std::optional<PageRefusal::LacksLetters> MissingLetters(std::string_view canonic
 }
 
 // Calls `visit` with the name and table of each page of the catalogue that the program
-// accepts, until it returns false; a page that the C library has but could not open ends the
+// accepts, until it returns false; a page that glibc has but could not open ends the
 // visits, and is given back.
 template <typename Visit>
 std::optional<UnopenedPage> ForEachAcceptedTable(Visit visit) {

@@ -18,16 +18,16 @@ namespace glyphora {
 
 // Why a code page name was not accepted.
 struct PageRefusal {
-    // The C library knows no page of that name.
+    // glibc knows no page of that name.
     struct Unknown {};
-    // The C library's table of a page named for a language lacks letters of that language,
+    // glibc's table of a page named for a language lacks letters of that language,
     // so that it would show the user wrong characters.
     struct LacksLetters {
         std::string_view language;
         std::u16string missing;  // in the order of the language's alphabet
     };
 
-    // The C library could not open the page: `error` is its errno.
+    // glibc could not open the page: `error` is its errno.
     struct NotOpened {
         int error;
     };
@@ -43,7 +43,7 @@ using OpenedPage = std::variant<CodePage, PageRefusal>;
 // below 128 and, when it is named for a language, hold that language's letters.
 OpenedPage OpenCodePage(std::string_view name);
 
-// Why a page of the catalogue that the C library has could not be opened.
+// Why a page of the catalogue that glibc has could not be opened.
 struct UnopenedPage {
     std::string name;
     int error = 0;  // errno: EMFILE, ENOMEM...

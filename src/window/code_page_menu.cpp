@@ -47,7 +47,7 @@ void CodePageMenu::Fill() {
         page->setCheckable(true);
         pages_->addAction(page);
     }
-    // A family of which the C library converts no page is left out.
+    // A family of which glibc converts no page is left out.
     for (const auto& [family, submenu] : submenus) {
         if (submenu->isEmpty()) {
             removeAction(submenu->menuAction());
