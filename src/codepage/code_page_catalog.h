@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -54,11 +55,18 @@ struct UnopenedPage {
 // ends the list there, and is put in `unopened` if given.
 std::vector<std::string> AcceptedCodePages(std::optional<UnopenedPage>* unopened = nullptr);
 
-// The families of code pages as users know them, in the order of the catalogue.
-enum class PageFamily { Windows, Iso8859, Dos, Cyrillic, Mac, Aix, Other };
+// A family of code pages as users know them, by its caption in English, which the window
+// translates in the context "CodePages".
+struct PageFamily {
+    const char* caption;
+};
 
-// The family of the page that the catalogue calls `name`; Other for a page it does not hold.
-PageFamily CodePageFamily(std::string_view name);
+// The families in the order of the catalogue.
+std::span<const PageFamily* const> PageFamilies();
+
+// The family of the page that the catalogue calls `name`; the last family, "Other", for a
+// page it does not hold.
+const PageFamily& CodePageFamily(std::string_view name);
 
 // Calls `visit` with each page that AcceptedCodePages names, in its order, each opened once,
 // until `visit` returns false. A page that cannot be opened (see AcceptedCodePages) ends the
