@@ -80,9 +80,11 @@ test-sanitized: setup
 	@$(call in,$(SANITIZED_BUILD)) env $(SANITIZER_ENV) \
 		ctest --test-dir $(SANITIZED_BUILD) --output-on-failure -j $(JOBS)
 
-# The whole suite on Debian 13, in a chroot of it kept under /var/cache/glyphora (needs root).
+# The whole suite on Debian 13, in a chroot of it kept under /var/cache/glyphora (needs root):
+# the targets DEBIAN13_TARGETS there, in turn.
+DEBIAN13_TARGETS ?= test
 test-debian13:
-	@scripts/test-on-release trixie $(JOBS)
+	@scripts/test-on-release trixie $(JOBS) $(DEBIAN13_TARGETS)
 
 bench:
 	@scripts/ensure-packages build test

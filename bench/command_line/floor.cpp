@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "glyphora_version.h"
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    std::puts("floor 1.0.15");
+    std::puts("floor " GLYPHORA_VERSION);
     return 0;
 }

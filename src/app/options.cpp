@@ -15,6 +15,7 @@
 #include "cli/commands.h"
 #include "cli/outcome.h"
 #include "cli/streams.h"
+#include "glyphora_version.h"
 #include "toolkit/qt_text.h"
 
 namespace glyphora {

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <optional>
-#include <utility>
 #include <span>
+#include <utility>
 
 #include "codepage/code_page.h"
 #include "codepage/code_page_catalog.h"

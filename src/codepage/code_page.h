@@ -50,7 +50,13 @@ class CodePage {
     Code Asc(char32_t ch) const { return ch < fromChar_->size() ? (*fromChar_)[ch] : kUnknown; }
 
     // Whether `ch` is a character of the page, which Asc gives its own code.
-    bool Holds(char32_t ch) const { return Asc(ch) != kUnknown || ch == kUnknown; }
+    bool Holds(char32_t ch) const { return !Lacks(ch, Asc(ch)); }
+
+    // Whether `code`, which Asc gave for `ch`, says that the page lacks `ch`: for the loops
+    // that have the code already.
+    static constexpr bool Lacks(char32_t ch, Code code) {
+        return code == kUnknown && ch != kUnknown;
+    }
 
     // The code of the first character of `text`, which must not be empty.
     Code Asc(TextView text) const;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <span>
 
+#include "codepage/ascii.h"
 #include "codepage/byte_table.h"
 #include "codepage/locale_code_page.h"
 
@@ -143,19 +144,9 @@ const std::vector<std::string_view>& Catalogue() {
     return catalogue;
 }
 
-char UpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
-}
-
-std::string Upper(std::string_view name) {
-    std::string upper(name);
-    std::transform(upper.begin(), upper.end(), upper.begin(), UpperAscii);
-    return upper;
+                      [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
 }
 
 // The catalogue's name for the page of `table`; the name as asked for, in capitals, for a
@@ -166,7 +157,7 @@ std::string CanonicalName(std::string_view asked, const ByteTable& table) {
             return std::string(candidate);
         }
     }
-    return Upper(asked);
+    return AsciiUpperText(asked);
 }
 
 // The letters of its language that the page called `canonical` lacks, if it is named for one.

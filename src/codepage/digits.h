@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "codepage/ascii.h"
+
 namespace glyphora {
 
 // `value` in `base` with upper-case letters, padded with zeros to `width` digits: the
@@ -16,11 +18,8 @@ inline std::string PaddedDigits(std::uint32_t value, int base, std::size_t width
     char digits[32];
     const char* end = std::to_chars(digits, digits + sizeof digits, value, base).ptr;
     std::string text(static_cast<const char*>(digits), end);
-    // By hand, as the letters of the user's locale are none of the program's business.
     for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
+        c = AsciiUpper(c);
     }
     if (text.size() < width) {
         text.insert(0, width - text.size(), '0');

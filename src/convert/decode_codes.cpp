@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "codepage/ascii.h"
 #include "convert/filter_chars.h"
 #include "convert/plain_number.h"
 
@@ -22,9 +23,7 @@ constexpr TextView kChrOpen = u"chr(";
 Text LowerAscii(TextView text) {
     Text lower(text);
     for (char16_t& c : lower) {
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        }
+        c = AsciiLower(c);
     }
     return lower;
 }
@@ -150,9 +149,7 @@ void EndChrPiece(ChrListState& state, std::string& codes) {
 // `state` carries a piece and a "chr(" begun over to the next piece of the text.
 void ReadChrList(TextView s, ChrListState& state, std::string& codes) {
     for (char16_t c : s) {
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        }
+        c = AsciiLower(c);
         const bool kept = (c >= u'0' && c <= u'9') || c == u'c' || c == u'h' || c == u'r' ||
                           c == u'(' || c == u'-';
         if (!kept) {

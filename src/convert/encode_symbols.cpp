@@ -104,7 +104,7 @@ Result Encode(TextView text, const CodePage& page, std::size_t& withoutCode) {
     for (std::size_t pos = 0; pos < text.size();) {
         const char32_t ch = NextChar(text, pos);
         const Code code = page.Asc(ch);
-        unknown += code == '?' && ch != U'?' ? 1U : 0U;
+        unknown += CodePage::Lacks(ch, code) ? 1U : 0U;
         out = out == begin ? F::PutFirst(code, out) : F::Put(code, out);
     }
     result.resize(static_cast<std::size_t>(out - begin));
@@ -127,7 +127,7 @@ IndexedTerms<kPrefix> IndexTerms(const CodePage& page) {
         const auto ch = static_cast<char32_t>(index < 128 ? index : index - 128);
         const Code code = index < 128 ? static_cast<Code>(ch) : page.Asc(ch);
         terms[index] = Form<kPrefix>::kTerms[code];
-        terms[index].unknown = code == '?' && ch != U'?' ? 1 : 0;
+        terms[index].unknown = CodePage::Lacks(ch, code) ? 1 : 0;
     }
     return terms;
 }
@@ -185,7 +185,7 @@ EncodedUtf8 EncodeUtf8(const IndexedTerms<kPrefix>& terms, const CodePage& page,
             },
             [&](char32_t ch) {
                 const Code code = page.Asc(ch);
-                unknown += code == '?' && ch != U'?' ? 1U : 0U;
+                unknown += CodePage::Lacks(ch, code) ? 1U : 0U;
                 put(F::kTerms[code]);
             });
         pos += some.consumed;

@@ -54,6 +54,9 @@ CharInfo ClassifyChar(char32_t ch, const LetterModel& model) {
     if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || (ch >= '0' && ch <= '9')) {
         return {CharKind::Blank};
     }
+    if (ch == '?' || ch == '!') {
+        return {CharKind::Closing};
+    }
     if (ch < 0x80) {
         return {CharKind::Punctuation};
     }

@@ -13,6 +13,7 @@ namespace glyphora::repair {
 enum class CharKind : std::uint8_t {
     Blank,        // blanks, line breaks, tabs and digits
     Punctuation,  // ASCII's other signs
+    Closing,      // ASCII's ? and !, which close what Spanish's inverted marks open
     Quotation,    // the quotation marks of typeset text and the ellipsis, which touch words
     Opening,      // Spanish's inverted marks, ¿ and ¡, which begin words and end none
     Typographic,  // the rest of typeset text's punctuation, which stands apart: dashes, no-break

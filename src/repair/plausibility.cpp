@@ -132,6 +132,12 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
             if (afterLetter) {
                 Flag(kSymbolBesideLetter);
             }
+            ++open_;
+            break;
+        case CharKind::Closing:
+            EndWord();
+            signs_ += kPunctuation;
+            open_ -= open_ != 0 ? 1 : 0;
             break;
         case CharKind::Typographic:
             EndWord();
@@ -144,9 +150,15 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
     last_ = info;
 }
 
+std::size_t Plausibility::Anomalies() const {
+    return anomalies_ + open_;
+}
+
 std::int64_t Plausibility::Cost() const {
     Plausibility ended = *this;
     ended.EndWord();
+    // An inverted mark that no ? or ! closes.
+    ended.signs_ += kSymbolBesideLetter * static_cast<std::int64_t>(open_);
     std::array<std::int64_t, kScripts.size()> best;
     best.fill(std::numeric_limits<std::int64_t>::max());
     for (std::size_t i = 0; i < languages_.size(); ++i) {

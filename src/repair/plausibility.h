@@ -30,8 +30,8 @@ class Plausibility {
     // How many of the signs that a person's text seldom shows were seen: letters of two
     // scripts or a capital inside a word, a letter of another script alone between words of
     // one, letters outside the model's, symbols, signs touching words, control characters,
-    // undefined codes.
-    std::size_t Anomalies() const { return anomalies_; }
+    // undefined codes, an inverted mark that no ? or ! closes.
+    std::size_t Anomalies() const;
 
     // The costs of the signs, in the model's units.
     static constexpr std::int64_t kUndefined = 20 * kCostUnitsPerNat;
@@ -43,7 +43,7 @@ class Plausibility {
     static constexpr std::int64_t kPunctuation = 3 * kCostUnitsPerNat;
     static constexpr std::int64_t kQuotation = 5 * kCostUnitsPerNat;
     static constexpr std::int64_t kQuotationInWord = 6 * kCostUnitsPerNat;
-    static constexpr std::int64_t kTypographic = 4 * kCostUnitsPerNat;
+    static constexpr std::int64_t kTypographic = 6 * kCostUnitsPerNat;
 
     static constexpr std::int64_t kLoneLetter = 6 * kCostUnitsPerNat;
     static constexpr std::int64_t kSign = 8 * kCostUnitsPerNat;
@@ -79,6 +79,8 @@ class Plausibility {
     std::size_t lengthBefore_ = 0;
     std::uint8_t wordScript_ = kNoWord;
     std::size_t wordLength_ = 0;
+    // The inverted marks that no ? or ! has closed yet.
+    std::size_t open_ = 0;
     // Whether the last quotation mark came right after a letter.
     bool quoteAfterLetter_ = false;
 };

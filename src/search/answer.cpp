@@ -23,7 +23,7 @@ bool IsControl(char32_t c) {
 // Every character of `text` has a code in `page`, which gives it back.
 bool PageHolds(TextView text, const CodePage& page) {
     bool holds = true;
-    ForEachChar(text, [&](char32_t c, TextView) { holds = holds && page.Chr(page.Asc(c)) == c; });
+    ForEachChar(text, [&](char32_t c, TextView) { holds = holds && page.Holds(c); });
     return holds;
 }
 

@@ -6,17 +6,11 @@
 #include <algorithm>
 #include <variant>
 
+#include "codepage/ascii.h"
 #include "codepage/code_page_catalog.h"
 
 namespace glyphora::search {
 namespace {
-
-std::string Upper(std::string_view name) {
-    std::string upper(name);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-    return upper;
-}
 
 // Moves `item` to the front of `list`, the most recent.
 template <typename List>
@@ -33,7 +27,7 @@ const PageWithTable* Pages::Find(std::string_view name) {
     if (name.size() > kLongestName) {
         return nullptr;
     }
-    const std::string asked = Upper(name);
+    const std::string asked = AsciiUpperText(name);
     const auto known =
         std::find_if(names_.begin(), names_.end(), [&](const Name& n) { return n.asked == asked; });
     if (known != names_.end()) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "codepage/ascii.h"
+
 namespace glyphora::search {
 namespace {
 
@@ -18,15 +20,11 @@ bool IsWhiteSpace(char16_t c) {
            c == 0x205F || c == 0x3000 || c == 0xFEFF;
 }
 
-char16_t LowerAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
 // Whether `text` begins with `lower`, an ASCII text in small letters, in any case.
 bool StartsWithAnyCase(TextView text, std::u16string_view lower) {
     return text.size() >= lower.size() &&
            std::equal(lower.begin(), lower.end(), text.begin(),
-                      [](char16_t l, char16_t t) { return LowerAscii(t) == l; });
+                      [](char16_t l, char16_t t) { return AsciiLower(t) == l; });
 }
 
 struct Keyword {

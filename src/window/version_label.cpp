@@ -6,24 +6,14 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "glyphora_version.h"
 #include "window/row_texts.h"
 
 namespace glyphora {
 namespace {
 
-struct Version {
-    int major;
-    int minor;
-    int revision;
-};
-
-// The program's version, as the build states it.
-constexpr Version AppVersion{GLYPHORA_VERSION_MAJOR, GLYPHORA_VERSION_MINOR,
-                             GLYPHORA_VERSION_PATCH};
-
 QString VersionNumber() {
-    return QString::number(AppVersion.major) + u'.' + QString::number(AppVersion.minor) + u'.' +
-           QString::number(AppVersion.revision);
+    return QStringLiteral(GLYPHORA_VERSION);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "chartable/char_table.h"
 #include "codepage/code_page_catalog.h"
 #include "codepage/utf8.h"
+#include "exclusive_modes.h"
+#include "glyphora_version.h"
 
 namespace glyphora::test {
 
@@ -51,8 +53,8 @@ CodePage Opened(std::string_view name) {
 INSTANTIATE_TEST_SUITE_P(
     Options, Runs,
     testing::Values(
-        Case{"version", Args({"--version"}), "glyphora 1.0.15\n", "", 0},
-        Case{"version, short", Args({"-v"}), "glyphora 1.0.15\n", "", 0},
+        Case{"version", Args({"--version"}), "glyphora " GLYPHORA_VERSION "\n", "", 0},
+        Case{"version, short", Args({"-v"}), "glyphora " GLYPHORA_VERSION "\n", "", 0},
         Case{"encode, Chr list", Args({"-e", "Hi"}), "Chr(72) & Chr(105)\n", "", 0},
         Case{"encode, each text a line", Args({"--encode", "--plain", "Hi", "", "A B"}),
              "72 105\n\n65 32 66\n", "", 0},
@@ -114,17 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknown option", Args({"--bogus"}), "",
              "glyphora: Unknown option 'bogus'.\n" + kTryHelp, 2},
         Case{"two modes", Args({"-e", "-d"}), "",
-             "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, "
-             "--show, --show-input and "
-             "--search-provider exclude each other.\n" +
-                 kTryHelp,
-             2},
+             "glyphora: " + ExclusiveModes("and") + " exclude each other.\n" + kTryHelp, 2},
         Case{"show with a command-line mode", Args({"--show", "Hi", "-e"}), "",
-             "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, "
-             "--show, --show-input and "
-             "--search-provider exclude each other.\n" +
-                 kTryHelp,
-             2},
+             "glyphora: " + ExclusiveModes("and") + " exclude each other.\n" + kTryHelp, 2},
         Case{"show without its text", Args({"--show"}), "",
              "glyphora: Missing value after '--show'.\n" + kTryHelp, 2},
         Case{"plain without encode", Args({"--plain", "-t"}), "",

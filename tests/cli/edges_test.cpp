@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "cases.h"
+#include "glyphora_version.h"
 
 namespace glyphora::test {
 namespace {
@@ -206,7 +207,7 @@ TEST(ProgramPath, IsNotInput) {
     Call version = Args({"--version"});
     version.program = odd.string();
     const Ran ran = RunProgram(version);
-    EXPECT_EQ(ran.out, "glyphora 1.0.15\n");
+    EXPECT_EQ(ran.out, "glyphora " GLYPHORA_VERSION "\n");
     EXPECT_EQ(ran.err, "");
     EXPECT_EQ(ran.status, 0);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "exclusive_modes.h"
 #include "run_program.h"
 
 namespace glyphora::test {
@@ -64,14 +65,8 @@ const std::vector<Said> kSaid = {
      2},
     {{"-e", "-t"},
      "",
-     "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show, "
-     "--show-input and "
-     "--search-provider exclude each other.\n" +
-         kTryHelp,
-     "glyphora: --list-code-pages, --encode, --decode, --repair, --table, --describe, --show, "
-     "--show-input и "
-     "--search-provider несовместимы друг с другом.\n" +
-         kTryHelpRussian,
+     "glyphora: " + ExclusiveModes("and") + " exclude each other.\n" + kTryHelp,
+     "glyphora: " + ExclusiveModes("и") + " несовместимы друг с другом.\n" + kTryHelpRussian,
      2},
     {{"--describe", "256"},
      "",

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "glyphora_version.h"
 #include "run_program.h"
 
 namespace glyphora::test {
@@ -35,7 +36,8 @@ TEST(WindowModule, OfAnotherBuildIsRefusedByTheProgram) {
     fs::remove_all(folder);
     EXPECT_EQ(ran.err, "glyphora: cannot load the window from " + real +
                            "/bin/../" GLYPHORA_MODULE_DIR
-                           "/glyphora-window.so: the module is of build 1.0.15+another-build, "
+                           "/glyphora-window.so: the module is of build " GLYPHORA_VERSION
+                           "+another-build, "
                            "this program of build " GLYPHORA_BUILD_IDENTITY "\n");
     EXPECT_EQ(ran.out, "");
     EXPECT_EQ(ran.status, 1);
@@ -59,7 +61,8 @@ TEST(SearchModule, OfAnotherBuildIsRefusedByTheProgram) {
     fs::remove_all(folder);
     EXPECT_EQ(ran.err, "glyphora: cannot load the search service from " + real +
                            "/bin/../" GLYPHORA_MODULE_DIR
-                           "/glyphora-search.so: the module is of build 1.0.15+another-build, "
+                           "/glyphora-search.so: the module is of build " GLYPHORA_VERSION
+                           "+another-build, "
                            "this program of build " GLYPHORA_BUILD_IDENTITY "\n");
     EXPECT_EQ(ran.out, "");
     EXPECT_EQ(ran.status, 1);
@@ -67,7 +70,7 @@ TEST(SearchModule, OfAnotherBuildIsRefusedByTheProgram) {
 
 TEST(WindowModule, RefusesAProgramOfAnotherBuild) {
     Call call;
-    call.arguments = {GLYPHORA_WINDOW_MODULE, "1.0.15+another-build"};
+    call.arguments = {GLYPHORA_WINDOW_MODULE, GLYPHORA_VERSION "+another-build"};
     call.program = GLYPHORA_MODULE_CALLER;
     call.environment.push_back("QT_QPA_PLATFORM=offscreen");
     const Ran ran = RunProgram(call);

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "repair/model/word_lists.h"
@@ -80,6 +83,34 @@ TEST_F(WordLists, TheSourceDefinesTheModel) {
     EXPECT_NE(source.str().find("kCosts_xx[]"), std::string::npos);
     EXPECT_NE(source.str().find("{0x41, 0, 1, true}"), std::string::npos);
     EXPECT_NE(source.str().find("kModel{{2, 0, 0}, kLanguages, kForms}"), std::string::npos);
+}
+
+// The generator itself, as the build runs it, on a Polish word list in ISO 8859-2.
+TEST(MakeLetterModel, WritesTheModelOfTheListsItIsGiven) {
+    const std::string out = testing::TempDir() + "letter_model_test.cpp";
+    const std::string list = GLYPHORA_TEST_WORD_LISTS "/xx_PL";
+    const std::string command = std::string(GLYPHORA_MAKE_LETTER_MODEL) + " " + out + " xx Latin " +
+                                list + ".dic " + list + ".aff";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(out);
+    std::ostringstream source;
+    source << in.rdbuf();
+    const std::string text = source.str();
+    EXPECT_NE(text.find("from xx_PL.dic"), std::string::npos);
+    // The alphabet of żółw, żaba and pływać in the order of code points: a b p w y ó ć ł ż.
+    EXPECT_NE(text.find("kModel{{9, 0, 0}"), std::string::npos) << text;
+    EXPECT_NE(text.find("{0x17c, 0, 9, false}"), std::string::npos);  // ż
+    EXPECT_NE(text.find("{0x17b, 0, 9, true}"), std::string::npos);   // Ż
+    EXPECT_NE(text.find("{0xf3, 0, 6, false}"), std::string::npos);   // ó
+    std::remove(out.c_str());
+}
+
+TEST(MakeLetterModel, FailsOnAListItCannotRead) {
+    const std::string out = testing::TempDir() + "letter_model_missing.cpp";
+    const std::string command = std::string(GLYPHORA_MAKE_LETTER_MODEL) + " " + out +
+                                " xx Latin /nonexistent.dic /nonexistent.aff 2>/dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_NE(std::system((std::string(GLYPHORA_MAKE_LETTER_MODEL) + " 2>/dev/null").c_str()), 0);
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ TEST(Plausibility, CountsTheSignsThatNoPersonTypes) {
         {U"Ïðèâåò", 3},            // ð, å and ò: letters that no language here uses
         {U"ÐŸÑ€Ð¸", 6},            // Ð twice, Ÿ; € touching two letters; ¸ touching one
         {U"РїСЂРё", 2},            // С after ї; Ђ, which no language here uses
-        {U"de¿", 1},               // an inverted mark ends no word
+        {U"de¿", 2},               // an inverted mark ends no word, and no ? closes it
+        {U"¡rabe del sur", 1},     // an inverted mark that no ! closes
         {U"wor\u0081d", 1},        // a C1 control
     };
     for (const auto& [text, anomalies] : texts) {

@@ -5,6 +5,7 @@
 set -euo pipefail
 build=$1
 expected=$2
+version=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -58,7 +59,7 @@ if [ -n "$issues" ] && grep -vqE "$tolerated" <<<"$issues"; then
     echo "metainfo issues beyond the id's capitals" >&2
     exit 1
 fi
-grep -q '<release version="1.0.15" date="2026-12-22"/>' "$metainfo"
+grep -q "<release version=\"$version\" date=\"2026-12-22\"/>" "$metainfo"
 # The developer, in either of the forms the releases' AppStream reads.
 grep -qE '<(developer_name|name)>The Glyphora developers</' "$metainfo"
 
@@ -66,13 +67,13 @@ grep -qE '<(developer_name|name)>The Glyphora developers</' "$metainfo"
 page=$(zcat "$root/usr/share/man/man1/glyphora.1.gz")
 for text in '.SH "EXIT STATUS"' '.SH "CODE PAGES"' '.SH "DESKTOP SEARCH"' '.SH EXAMPLES' \
     'code\-page' 'list\-code\-pages' 'search\-provider' \
-    '"glyphora 1.0.15"'; do
+    "\"glyphora $version\""; do
     grep -qF -- "$text" <<<"$page" || { echo "manual page lacks $text" >&2; exit 1; }
 done
 # The Russian one is the program's Russian help, in help2man's Russian sections.
 page=$(zcat "$root/usr/share/man/ru/man1/glyphora.1.gz")
 for text in '.SH ОБЗОР' '.SH ПАРАМЕТРЫ' '.SH "КОДОВЫЕ СТРАНИЦЫ"' '.SH "КОД ВОЗВРАТА"' \
-    'Показать эту справку и выйти.' 'code\-page' '"glyphora 1.0.15"'; do
+    'Показать эту справку и выйти.' 'code\-page' "\"glyphora $version\""; do
     grep -qF -- "$text" <<<"$page" || { echo "Russian manual page lacks $text" >&2; exit 1; }
 done
 

@@ -4,10 +4,11 @@
 # Checks that the .deb in the folder DEB_DIR (from make_deb.sh) holds exactly the install
 # tree and depends on what the window needs:
 #
-#   check_package.sh DEB_DIR EXPECTED_FILES
+#   check_package.sh DEB_DIR EXPECTED_FILES VERSION
 set -euo pipefail
 deb=$(ls "$1"/glyphora_*.deb)
 expected=$2
+version=$3
 diff -u "$expected" <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort)
 
 # The libraries the binary links, and the caption face, which nothing links; the
@@ -28,5 +29,5 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 for pkg in qt6-wayland qt6-gtk-platformtheme; do
     grep -q "\b$pkg\b" <<<"$recommends" || { echo "Recommends lacks $pkg: $recommends" >&2; exit 1; }
 done
-test "$(dpkg-deb -f "$deb" Version)" = 1.0.15
+test "$(dpkg-deb -f "$deb" Version)" = "$version"
 echo "package ok: $(basename "$deb")"

@@ -14,10 +14,10 @@ int main() {
         return 1;
     }
     const QString search = QString::fromUtf8(input.readAll());
-    QDBusMessage run = QDBusMessage::createMethodCall(
-        QStringLiteral("org.glyphora.Glyphora.SearchProvider"),
-        QStringLiteral("/org/glyphora/Glyphora/SearchProvider"), QStringLiteral("org.kde.krunner1"),
-        QStringLiteral("Run"));
+    QDBusMessage run =
+        QDBusMessage::createMethodCall(QStringLiteral("org.glyphora.Glyphora.SearchProvider"),
+                                       QStringLiteral("/org/glyphora/Glyphora/SearchProvider"),
+                                       QStringLiteral("org.kde.krunner1"), QStringLiteral("Run"));
     run.setArguments({search, QString()});
     const QDBusMessage reply = QDBusConnection::sessionBus().call(run);
     if (reply.type() != QDBusMessage::ReplyMessage) {

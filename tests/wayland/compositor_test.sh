@@ -72,6 +72,10 @@ if [[ ! -S $XDG_RUNTIME_DIR/$socket ]]; then
     exit 1
 fi
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+# A headless compositor draws in software, on a machine shared with other builds, and may
+# answer a frame later than the 100 ms after which Qt's Wayland plugin counts the window
+# hidden and forgets the update it was asked for; the window test waits 5 s for each.
+export QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=5000
 
 # What the client that wrote protocol log $1 showed and asked for.
 shown() { awk -f "$here/committed_geometry.awk" "$1" | grep -E '^[0-9]+x[0-9]+$' || true; }

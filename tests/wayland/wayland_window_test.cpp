@@ -29,12 +29,9 @@ class FrameWatch : public QObject {
     }
     int PaintsAt(int height) const { return paints_.value(height); }
 
-    // Waits until the compositor has taken the frame last painted. The window paints once
-    // more, as Qt 6.8 answers no further request while the last update it gave painted
-    // nothing.
+    // Waits until the compositor has taken the frame last painted.
     bool WaitUntilTaken() {
         const int before = frames_;
-        widget_.update();
         widget_.windowHandle()->requestUpdate();
         return QTest::qWaitFor([&] { return frames_ > before; });
     }

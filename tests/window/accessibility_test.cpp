@@ -7,6 +7,7 @@
 #include <QTest>
 #include <functional>
 
+#include "glyphora_version.h"
 #include "window_fixture.h"
 
 using namespace glyphora;
@@ -97,7 +98,7 @@ void AccessibilityTest::controlsHaveTheirNamesRolesAndDescriptions_data() {
                           << "Add prefix" << QAccessible::CheckBox
                           << "Writes the codes as Chr() terms joined by &";
     QTest::newRow("Ver01") << "Ver01"
-                           << "Version " GLYPHORA_VERSION_TEXT << QAccessible::StaticText
+                           << "Version " GLYPHORA_VERSION << QAccessible::StaticText
                            << "Code page: windows-1252";
     QTest::newRow("L1") << "L1"
                         << "Code list" << QAccessible::List

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "glyphora_version.h"
 #include "toolkit/qt_text.h"
 #include "window_fixture.h"
 
@@ -80,7 +81,7 @@ void Frm1Test::listHoldsEveryCode() {
 }
 
 void Frm1Test::versionLabelShowsTheProjectVersion() {
-    QCOMPARE(window_->Ver01()->text(), QStringLiteral("ver." GLYPHORA_VERSION_TEXT));
+    QCOMPARE(window_->Ver01()->text(), QStringLiteral("ver." GLYPHORA_VERSION));
 }
 
 void Frm1Test::controlsSitAtTheirPlaces_data() {

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 
+#include "glyphora_version.h"
 #include "translations/translations.h"
 #include "window_fixture.h"
 
@@ -141,8 +142,7 @@ void LanguageTest::controlsAreSpokenInTheLanguage_data() {
                            << Said{"Name, family, class and note of the selected code",
                                    "Название, семейство, класс и примечание выбранного кода"};
     QTest::newRow("Ver01") << "Ver01"
-                           << Said{"Version " GLYPHORA_VERSION_TEXT,
-                                   "Версия " GLYPHORA_VERSION_TEXT}
+                           << Said{"Version " GLYPHORA_VERSION, "Версия " GLYPHORA_VERSION}
                            << Said{"Code page: windows-1251", "Кодовая страница: windows-1251"};
 }
 
@@ -195,7 +195,7 @@ void LanguageTest::fixedTextsAreTheSameInEveryLanguage() {
     QCOMPARE(Caption(w.Chk1()), QStringLiteral("Add prefix"));
     QCOMPARE(Caption(w.Chk2()), QStringLiteral("Show descriptions"));
     QCOMPARE(Caption(w.Descrc()), QStringLiteral("Description:"));
-    QCOMPARE(Caption(w.Ver01()), QStringLiteral("ver." GLYPHORA_VERSION_TEXT));
+    QCOMPARE(Caption(w.Ver01()), QStringLiteral("ver." GLYPHORA_VERSION));
     QCOMPARE(w.L1()->item(0)->text(), QStringLiteral("Code 0 = Simb NUL"));
     QCOMPARE(w.L1()->item(198)->text(), QStringLiteral(u"Code 198 = Simb Ж"));
     ClickRow(w.L1(), 10);
