@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The reading of UTF-8 input: the C library's iconv is the judge of where the first
+// The reading of UTF-8 input: glibc's iconv is the judge of where the first
 // ill-formed byte is, the text read back as UTF-8 is the bytes before it, and reading in
 // two chunks, as standard input is read, gives what reading it whole gives; encoding the
 // bytes straight gives the codes of the text read.

@@ -30,7 +30,7 @@ class PasteJobs {
     // EncodeSymbols alone, on the text as the box holds it.
     PasteTimes Pure() const;
     // Two bare line edits with the window's font and places, the second receiving the same
-    // codes: what the toolkit takes to hold and show these texts, whoever converts them.
+    // codes: what Qt takes to hold and show these texts, whoever converts them.
     PasteTimes BareLineEdits();
     // The real window: Ctrl+V into txtS, then Enter in it.
     PasteTimes Window(bool panelOpen);

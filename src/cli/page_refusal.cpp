@@ -14,16 +14,6 @@
 namespace glyphora::cli {
 namespace {
 
-// The languages that the catalogue of code pages names pages for, here for lupdate to find;
-// they are translated where the refusal is worded.
-struct LanguageName {
-    const char* name;
-    const char* comment;
-};
-[[maybe_unused]] constexpr LanguageName kLanguages[] = {
-    QT_TRANSLATE_NOOP3("CodePages", "Icelandic", "as in: the Icelandic letters"),
-};
-
 QString Hex(std::uint32_t value, std::size_t digits) {
     return QString::fromStdString(PaddedDigits(value, 16, digits));
 }

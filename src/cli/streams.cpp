@@ -227,7 +227,7 @@ void Say(std::string_view message, std::string_view hint) {
 }
 
 bool RoomForTheToolkit() {
-    // Measured: starting the toolkit and parsing the options takes about 1 MiB; a mode's own
+    // Measured: starting Qt and parsing the options takes about 1 MiB; a mode's own
     // data comes in the standard library's containers, which throw when memory runs out.
     constexpr std::size_t kRoom = std::size_t{8} << 20;
     void* room = ::mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -98,7 +98,7 @@ std::optional<std::size_t> ReadSome(int fd, char* data, std::size_t size);
 // no text from outside can act on a terminal or pass for a line of its own.
 void Say(std::string_view message, std::string_view hint = {});
 
-// Whether there is room for the toolkit to run: some MiB of address space beyond what the
+// Whether there is room for Qt to run: some MiB of address space beyond what the
 // program holds. Qt's own code, built without exceptions, takes an allocation that failed for
 // one that succeeded and crashes, so none of it should run where memory is about to run out.
 bool RoomForTheToolkit();

@@ -17,7 +17,7 @@ namespace {
 
 using Kind = ByteMeaning::Kind;
 
-// Each character as the four bytes of UCS-4LE, which the C library converts to itself
+// Each character as the four bytes of UCS-4LE, which glibc converts to itself
 // (glibc: UTF-32LE would load a converter of its own, into every process that opens a page).
 constexpr const char* kUnits = "UCS-4LE";
 constexpr std::size_t kUnit = 4;
@@ -85,11 +85,11 @@ std::optional<unsigned> ReadRun(iconv_t cd, unsigned first, ByteTable& table) {
     return first + static_cast<unsigned>(read);
 }
 
-// Room that loading one of the C library's conversion modules takes, with a wide margin: the
+// Room that loading one of glibc's conversion modules takes, with a wide margin: the
 // modules are a few pages each.
 constexpr std::size_t kModuleRoom = std::size_t{1} << 20;
 
-// The C library's iconv_open says EINVAL for a name that it does not know, and also for a
+// glibc's iconv_open says EINVAL for a name that it does not know, and also for a
 // page whose module it could not load for want of descriptors or of memory: when no
 // descriptor can be had, or not even a module's room of address space, that is the reason.
 int OpenFailure(int error) {

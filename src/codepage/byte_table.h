@@ -9,7 +9,7 @@
 
 namespace glyphora {
 
-// What one byte on its own means in a code page, as the C library's iconv reads it.
+// What one byte on its own means in a code page, as glibc's iconv reads it.
 struct ByteMeaning {
     enum class Kind : unsigned char {
         Character,  // exactly one character, `ch`

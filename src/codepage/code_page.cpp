@@ -41,7 +41,7 @@ CodePage CodePage::FromTable(std::string name, const ByteTable& table) {
         sevenBit = sevenBit && undefined(code);
     }
     // The page's own characters first, each at its first code, and only in the BMP, as
-    // the toolkit's text holds a character there in one unit. A code without a character
+    // QString holds a character there in one unit. A code without a character
     // is kept out of `taken`, so that no character is encoded to it.
     for (int code = 0x80; code < 256; ++code) {
         const ByteMeaning& meaning = table[static_cast<std::size_t>(code)];

@@ -11,114 +11,124 @@
 #include "codepage/ascii.h"
 #include "codepage/byte_table.h"
 #include "codepage/locale_code_page.h"
+#include "codepage/translatable.h"
 
 namespace glyphora {
 namespace {
 
+// The families, each with its caption for lupdate.
+constexpr PageFamily kWindows{GLYPHORA_TRANSLATE_NOOP("CodePages", "Windows")};
+constexpr PageFamily kIso8859{GLYPHORA_TRANSLATE_NOOP("CodePages", "ISO 8859")};
+constexpr PageFamily kDos{GLYPHORA_TRANSLATE_NOOP("CodePages", "DOS and IBM PC")};
+constexpr PageFamily kCyrillic{GLYPHORA_TRANSLATE_NOOP("CodePages", "KOI8 and other Cyrillic")};
+constexpr PageFamily kMac{GLYPHORA_TRANSLATE_NOOP("CodePages", "Mac")};
+constexpr PageFamily kAix{GLYPHORA_TRANSLATE_NOOP("CodePages", "IBM AIX")};
+constexpr PageFamily kOther{GLYPHORA_TRANSLATE_NOOP("CodePages", "Other")};
+constexpr std::array<const PageFamily*, 7> kFamilies{&kWindows, &kIso8859, &kDos,  &kCyrillic,
+                                                     &kMac,     &kAix,     &kOther};
+
 struct CataloguedPage {
     std::string_view name;
-    PageFamily family;
+    const PageFamily* family;
 };
 
-using enum PageFamily;
-
-// The canonical name of every page that the C library may convert and the program accepts,
+// The canonical name of every page that glibc may convert and the program accepts,
 // besides the pages that locales choose, which are the Windows family: one name per distinct
 // page, the name most people know it by, with the family users look for it in. Any other
 // name that iconv gives the same page is an alias of it, found by comparing the pages' bytes,
 // so no list of aliases is kept here.
 constexpr auto kOtherPages = std::to_array<CataloguedPage>({
-    {"ISO-8859-1", Iso8859},
-    {"ISO-8859-2", Iso8859},
-    {"ISO-8859-3", Iso8859},
-    {"ISO-8859-4", Iso8859},
-    {"ISO-8859-5", Iso8859},
-    {"ISO-8859-6", Iso8859},
-    {"ISO-8859-7", Iso8859},
-    {"ISO-8859-8", Iso8859},
-    {"ISO-8859-9", Iso8859},
-    {"ISO-8859-9E", Iso8859},
-    {"ISO-8859-10", Iso8859},
-    {"ISO-8859-11", Iso8859},
-    {"ISO-8859-13", Iso8859},
-    {"ISO-8859-14", Iso8859},
-    {"ISO-8859-15", Iso8859},
-    {"ISO-8859-16", Iso8859},
-    {"TIS-620", Other},
-    {"US-ASCII", Other},
-    {"CP437", Dos},
-    {"CP737", Dos},
-    {"CP770", Dos},
-    {"CP771", Dos},
-    {"CP772", Dos},
-    {"CP773", Dos},
-    {"CP774", Dos},
-    {"CP775", Dos},
-    {"CP850", Dos},
-    {"CP851", Dos},
-    {"CP852", Dos},
-    {"CP855", Dos},
-    {"CP857", Dos},
-    {"CP858", Dos},
-    {"CP860", Dos},
-    {"CP861", Dos},
-    {"CP862", Dos},
-    {"CP863", Dos},
-    {"CP865", Dos},
-    {"CP866", Dos},
-    {"CP866NAV", Dos},
-    {"CP868", Dos},
-    {"CP869", Dos},
-    {"CP1004", Dos},
-    {"CP1125", Dos},
-    {"MIK", Dos},
-    {"CWI", Dos},
-    {"KOI8-R", Cyrillic},
-    {"KOI8-U", Cyrillic},
-    {"KOI8-RU", Cyrillic},
-    {"KOI8-T", Cyrillic},
-    {"KOI8", Cyrillic},
-    {"PT154", Cyrillic},
-    {"RK1048", Cyrillic},
-    {"ECMA-CYRILLIC", Cyrillic},
-    {"GOST_19768-74", Cyrillic},
-    {"MACINTOSH", Mac},
-    {"MAC-CENTRALEUROPE", Mac},
-    {"MAC-CYRILLIC", Mac},
-    {"CP10007", Mac},
-    {"MAC-IS", Mac},
-    {"MAC-SAMI", Mac},
-    {"CP901", Aix},
-    {"CP902", Aix},
-    {"CP904", Aix},
-    {"CP922", Aix},
-    {"CP1008", Aix},
-    {"CP1046", Aix},
-    {"CP1124", Aix},
-    {"CP1129", Aix},
-    {"CP1133", Aix},
-    {"CP1162", Aix},
-    {"CP1163", Aix},
-    {"CP4909", Aix},
-    {"CP5347", Aix},
-    {"ARMSCII-8", Other},
-    {"GEORGIAN-ACADEMY", Other},
-    {"GEORGIAN-PS", Other},
-    {"ISIRI-3342", Other},
-    {"HP-ROMAN8", Other},
-    {"HP-ROMAN9", Other},
-    {"HP-TURKISH8", Other},
-    {"HP-GREEK8", Other},
-    {"DEC-MCS", Other},
-    {"IEC_P27-1", Other},
-    {"ISO_10367-BOX", Other},
-    {"ISO-IR-197", Other},
-    {"ISO-IR-209", Other},
-    {"WIN-SAMI-2", Other},
+    {"ISO-8859-1", &kIso8859},
+    {"ISO-8859-2", &kIso8859},
+    {"ISO-8859-3", &kIso8859},
+    {"ISO-8859-4", &kIso8859},
+    {"ISO-8859-5", &kIso8859},
+    {"ISO-8859-6", &kIso8859},
+    {"ISO-8859-7", &kIso8859},
+    {"ISO-8859-8", &kIso8859},
+    {"ISO-8859-9", &kIso8859},
+    {"ISO-8859-9E", &kIso8859},
+    {"ISO-8859-10", &kIso8859},
+    {"ISO-8859-11", &kIso8859},
+    {"ISO-8859-13", &kIso8859},
+    {"ISO-8859-14", &kIso8859},
+    {"ISO-8859-15", &kIso8859},
+    {"ISO-8859-16", &kIso8859},
+    {"TIS-620", &kOther},
+    {"US-ASCII", &kOther},
+    {"CP437", &kDos},
+    {"CP737", &kDos},
+    {"CP770", &kDos},
+    {"CP771", &kDos},
+    {"CP772", &kDos},
+    {"CP773", &kDos},
+    {"CP774", &kDos},
+    {"CP775", &kDos},
+    {"CP850", &kDos},
+    {"CP851", &kDos},
+    {"CP852", &kDos},
+    {"CP855", &kDos},
+    {"CP857", &kDos},
+    {"CP858", &kDos},
+    {"CP860", &kDos},
+    {"CP861", &kDos},
+    {"CP862", &kDos},
+    {"CP863", &kDos},
+    {"CP865", &kDos},
+    {"CP866", &kDos},
+    {"CP866NAV", &kDos},
+    {"CP868", &kDos},
+    {"CP869", &kDos},
+    {"CP1004", &kDos},
+    {"CP1125", &kDos},
+    {"MIK", &kDos},
+    {"CWI", &kDos},
+    {"KOI8-R", &kCyrillic},
+    {"KOI8-U", &kCyrillic},
+    {"KOI8-RU", &kCyrillic},
+    {"KOI8-T", &kCyrillic},
+    {"KOI8", &kCyrillic},
+    {"PT154", &kCyrillic},
+    {"RK1048", &kCyrillic},
+    {"ECMA-CYRILLIC", &kCyrillic},
+    {"GOST_19768-74", &kCyrillic},
+    {"MACINTOSH", &kMac},
+    {"MAC-CENTRALEUROPE", &kMac},
+    {"MAC-CYRILLIC", &kMac},
+    {"CP10007", &kMac},
+    {"MAC-IS", &kMac},
+    {"MAC-SAMI", &kMac},
+    {"CP901", &kAix},
+    {"CP902", &kAix},
+    {"CP904", &kAix},
+    {"CP922", &kAix},
+    {"CP1008", &kAix},
+    {"CP1046", &kAix},
+    {"CP1124", &kAix},
+    {"CP1129", &kAix},
+    {"CP1133", &kAix},
+    {"CP1162", &kAix},
+    {"CP1163", &kAix},
+    {"CP4909", &kAix},
+    {"CP5347", &kAix},
+    {"ARMSCII-8", &kOther},
+    {"GEORGIAN-ACADEMY", &kOther},
+    {"GEORGIAN-PS", &kOther},
+    {"ISIRI-3342", &kOther},
+    {"HP-ROMAN8", &kOther},
+    {"HP-ROMAN9", &kOther},
+    {"HP-TURKISH8", &kOther},
+    {"HP-GREEK8", &kOther},
+    {"DEC-MCS", &kOther},
+    {"IEC_P27-1", &kOther},
+    {"ISO_10367-BOX", &kOther},
+    {"ISO-IR-197", &kOther},
+    {"ISO-IR-209", &kOther},
+    {"WIN-SAMI-2", &kOther},
 });
 
 // Pages named for one language, with the letters beyond ASCII that the language cannot do
-// without. A C library's table of such a page may lack some (glibc's MAC-IS has Đ and đ where
+// without. glibc's table of such a page may lack some (its MAC-IS has Đ and đ where
 // Apple's Icelandic page has Ð and ð, and no Ý or ý at all); the user would be shown wrong
 // characters, so such a table is refused. A table that holds them all is accepted.
 struct LanguageLetters {
@@ -128,7 +138,8 @@ struct LanguageLetters {
 };
 
 constexpr auto kLanguageLetters = std::to_array<LanguageLetters>({
-    {"MAC-IS", "Icelandic", u"ÁáÐðÉéÍíÓóÚúÝýÞþÆæÖö"},
+    {"MAC-IS", GLYPHORA_TRANSLATE_NOOP3("CodePages", "Icelandic", "as in: the Icelandic letters"),
+     u"ÁáÐðÉéÍíÓóÚúÝýÞþÆæÖö"},
 });
 
 // The pages that locales choose first, then the others.
@@ -184,7 +195,7 @@ std::optional<PageRefusal::LacksLetters> MissingLetters(std::string_view canonic
 }
 
 // Calls `visit` with the name and table of each page of the catalogue that the program
-// accepts, until it returns false; a page that the C library has but could not open ends the
+// accepts, until it returns false; a page that glibc has but could not open ends the
 // visits, and is given back.
 template <typename Visit>
 std::optional<UnopenedPage> ForEachAcceptedTable(Visit visit) {
@@ -245,15 +256,19 @@ std::vector<std::string> AcceptedCodePages(std::optional<UnopenedPage>* unopened
     return accepted;
 }
 
-PageFamily CodePageFamily(std::string_view name) {
+std::span<const PageFamily* const> PageFamilies() {
+    return kFamilies;
+}
+
+const PageFamily& CodePageFamily(std::string_view name) {
     const std::span<const std::string_view> locale = LocaleCodePages();
     if (std::find(locale.begin(), locale.end(), name) != locale.end()) {
-        return Windows;
+        return kWindows;
     }
     const auto* listed =
         std::find_if(kOtherPages.begin(), kOtherPages.end(),
                      [&](const CataloguedPage& page) { return page.name == name; });
-    return listed != kOtherPages.end() ? listed->family : Other;
+    return listed != kOtherPages.end() ? *listed->family : kOther;
 }
 
 std::optional<UnopenedPage> ForEachAcceptedCodePage(

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,16 +18,16 @@ namespace glyphora {
 
 // Why a code page name was not accepted.
 struct PageRefusal {
-    // The C library knows no page of that name.
+    // glibc knows no page of that name.
     struct Unknown {};
-    // The C library's table of a page named for a language lacks letters of that language,
+    // glibc's table of a page named for a language lacks letters of that language,
     // so that it would show the user wrong characters.
     struct LacksLetters {
         std::string_view language;
         std::u16string missing;  // in the order of the language's alphabet
     };
 
-    // The C library could not open the page: `error` is its errno.
+    // glibc could not open the page: `error` is its errno.
     struct NotOpened {
         int error;
     };
@@ -42,7 +43,7 @@ using OpenedPage = std::variant<CodePage, PageRefusal>;
 // below 128 and, when it is named for a language, hold that language's letters.
 OpenedPage OpenCodePage(std::string_view name);
 
-// Why a page of the catalogue that the C library has could not be opened.
+// Why a page of the catalogue that glibc has could not be opened.
 struct UnopenedPage {
     std::string name;
     int error = 0;  // errno: EMFILE, ENOMEM...
@@ -54,11 +55,18 @@ struct UnopenedPage {
 // ends the list there, and is put in `unopened` if given.
 std::vector<std::string> AcceptedCodePages(std::optional<UnopenedPage>* unopened = nullptr);
 
-// The families of code pages as users know them, in the order of the catalogue.
-enum class PageFamily { Windows, Iso8859, Dos, Cyrillic, Mac, Aix, Other };
+// A family of code pages as users know them, by its caption in English, which the window
+// translates in the context "CodePages".
+struct PageFamily {
+    const char* caption;
+};
 
-// The family of the page that the catalogue calls `name`; Other for a page it does not hold.
-PageFamily CodePageFamily(std::string_view name);
+// The families in the order of the catalogue.
+std::span<const PageFamily* const> PageFamilies();
+
+// The family of the page that the catalogue calls `name`; the last family, "Other", for a
+// page it does not hold.
+const PageFamily& CodePageFamily(std::string_view name);
 
 // Calls `visit` with each page that AcceptedCodePages names, in its order, each opened once,
 // until `visit` returns false. A page that cannot be opened (see AcceptedCodePages) ends the

@@ -9,7 +9,7 @@
 namespace glyphora {
 
 // The page of the languages that have none of their own, and the page to fall back on where
-// the C library cannot convert the locale's.
+// glibc cannot convert the locale's.
 inline constexpr std::string_view kFallbackCodePage = "windows-1252";
 
 // The pages that CodePageForLocale chooses from.

@@ -12,8 +12,9 @@ namespace {
 // The punctuation of running text beyond ASCII: quotation marks, guillemets, the ellipsis and
 // Spanish's inverted marks, which touch the words they go with, and what stands apart from words:
 // the no-break space, dashes, the bullet and the numero sign.
-constexpr std::array<char32_t, 9> kQuotation = {0xAB,   0xBB,   0x2018, 0x2019, 0x201C,
+constexpr std::array<char32_t, 8> kQuotation = {0xAB,   0xBB,   0x2018, 0x201C,
                                                 0x201D, 0x201E, 0x2026, 0x2039};
+constexpr std::array<char32_t, 2> kApostrophes = {0x2019, 0x2BC};
 constexpr std::array<char32_t, 2> kOpening = {0xA1, 0xBF};
 constexpr std::array<char32_t, 5> kTypographic = {0xA0, 0x2013, 0x2014, 0x2022, 0x2116};
 // The signs of prices, measures and rights.
@@ -62,6 +63,9 @@ CharInfo ClassifyChar(char32_t ch, const LetterModel& model) {
     }
     if (std::ranges::find(kQuotation, ch) != kQuotation.end()) {
         return {CharKind::Quotation};
+    }
+    if (std::ranges::find(kApostrophes, ch) != kApostrophes.end()) {
+        return {CharKind::Apostrophe};
     }
     if (std::ranges::find(kOpening, ch) != kOpening.end()) {
         return {CharKind::Opening};

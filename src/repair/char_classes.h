@@ -15,6 +15,7 @@ enum class CharKind : std::uint8_t {
     Punctuation,  // ASCII's other signs
     Closing,      // ASCII's ? and !, which close what Spanish's inverted marks open
     Quotation,    // the quotation marks of typeset text and the ellipsis, which touch words
+    Apostrophe,   // ’ and ʼ, which also join the letters of a word
     Opening,      // Spanish's inverted marks, ¿ and ¡, which begin words and end none
     Typographic,  // the rest of typeset text's punctuation, which stands apart: dashes, no-break
                   // space, bullet, numero sign

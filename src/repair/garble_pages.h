@@ -27,11 +27,11 @@ inline constexpr std::array<std::string_view, 18> kGarblePageNames = {
 struct GarblePage {
     CodePage page;
     std::array<CharInfo, 256> infos;
-    // The codes that the page leaves unassigned, which the C library cannot read.
+    // The codes that the page leaves unassigned, which glibc cannot read.
     std::bitset<256> undefined;
 };
 
-// The pages of kGarblePageNames that the C library converts, in that order, loaded once.
+// The pages of kGarblePageNames that glibc converts, in that order, loaded once.
 std::span<const GarblePage> GarblePages();
 
 }  // namespace glyphora::repair

@@ -76,9 +76,13 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
                 last_.kind == CharKind::Sign) {
                 Flag(kSymbolBesideLetter);
             }
-            // An apostrophe may join two letters, but seldom does.
-            if (last_.kind == CharKind::Quotation && quoteAfterLetter_) {
+            // An apostrophe may join two letters, but seldom does; no other quotation mark
+            // does.
+            if (last_.kind == CharKind::Apostrophe && quoteAfterLetter_) {
                 signs_ += kQuotationInWord;
+            }
+            if (last_.kind == CharKind::Quotation && quoteAfterLetter_) {
+                Flag(kQuotationInWord);
             }
 
             const bool sameWord = last_.kind == CharKind::Letter && last_.script == info.script;
@@ -122,6 +126,7 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
             signs_ += kPunctuation;
             break;
         case CharKind::Quotation:
+        case CharKind::Apostrophe:
             EndWord();
             signs_ += kQuotation;
             quoteAfterLetter_ = afterLetter;

@@ -36,7 +36,7 @@ class Plausibility {
     // The costs of the signs, in the model's units.
     static constexpr std::int64_t kUndefined = 20 * kCostUnitsPerNat;
     static constexpr std::int64_t kControl = 20 * kCostUnitsPerNat;
-    static constexpr std::int64_t kOtherLetter = 10 * kCostUnitsPerNat;
+    static constexpr std::int64_t kOtherLetter = 16 * kCostUnitsPerNat;
     static constexpr std::int64_t kMixedScripts = 10 * kCostUnitsPerNat;
     static constexpr std::int64_t kCapitalInWord = 5 * kCostUnitsPerNat;
     static constexpr std::int64_t kBlank = 1 * kCostUnitsPerNat;

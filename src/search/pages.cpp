@@ -41,7 +41,7 @@ const PageWithTable* Pages::Find(std::string_view name) {
     }
     OpenedPage opened = OpenCodePage(name);
     if (const auto* refusal = std::get_if<PageRefusal>(&opened)) {
-        // A page that the C library could not open now (no descriptor, no memory) may open
+        // A page that glibc could not open now (no descriptor, no memory) may open
         // later, so only a name's own fault is remembered.
         if (!std::holds_alternative<PageRefusal::NotOpened>(refusal->reason)) {
             Remember(asked, {});

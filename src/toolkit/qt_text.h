@@ -9,7 +9,7 @@
 
 namespace glyphora {
 
-// The core's text and the toolkit's strings, for every part of the program that uses the
+// The core's text and Qt's strings, for every part of the program that uses the
 // toolkit. Both sides hold UTF-16, so these only copy.
 inline Text ToText(const QString& text) {
     return text.toStdU16String();

@@ -71,34 +71,6 @@
 <context>
     <name>CodePageMenu</name>
     <message>
-        <source>Windows</source>
-        <translation>Windows</translation>
-    </message>
-    <message>
-        <source>ISO 8859</source>
-        <translation>ISO 8859</translation>
-    </message>
-    <message>
-        <source>DOS and IBM PC</source>
-        <translation>DOS и IBM PC</translation>
-    </message>
-    <message>
-        <source>KOI8 and other Cyrillic</source>
-        <translation>KOI8 и другие кириллические</translation>
-    </message>
-    <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
-    </message>
-    <message>
-        <source>IBM AIX</source>
-        <translation>IBM AIX</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Другие</translation>
-    </message>
-    <message>
         <source>Code page</source>
         <translation>Кодовая страница</translation>
     </message>
@@ -138,6 +110,34 @@
     <message>
         <source>cannot open code page &quot;%1&quot;: %2</source>
         <translation>не удалось открыть кодовую страницу «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>ISO 8859</source>
+        <translation>ISO 8859</translation>
+    </message>
+    <message>
+        <source>DOS and IBM PC</source>
+        <translation>DOS и IBM PC</translation>
+    </message>
+    <message>
+        <source>KOI8 and other Cyrillic</source>
+        <translation>KOI8 и другие кириллические</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>IBM AIX</source>
+        <translation>IBM AIX</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другие</translation>
     </message>
 </context>
 <context>

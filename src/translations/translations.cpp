@@ -43,7 +43,7 @@ void InstallTranslations() {
     if (program == nullptr) {
         program = Install(QLocale(QLocale::English), name);
     }
-    // The toolkit's own texts (a line edit's context menu, the parser's errors) in the
+    // Qt's own texts (a line edit's context menu, the parser's errors) in the
     // program's language, where Qt has them.
     const QLocale language(program != nullptr ? program->language() : QString());
     if (program != nullptr && language.language() != QLocale::English) {

@@ -7,7 +7,7 @@
 
 namespace glyphora {
 
-// Installs the program's catalogue and the toolkit's for the first of the user's languages
+// Installs the program's catalogue and Qt's for the first of the user's languages
 // (QLocale::system().uiLanguages()) that the program has a catalogue of; with none, English.
 // Needs the application object, which then owns the catalogues; installs them once for it.
 // The catalogues are compiled into the program, under :/translations.

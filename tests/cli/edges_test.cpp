@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"decode, disk full", InShell(ExecWith(">/dev/full"), {"-d", "65"}), "",
              CannotWrite(kNoSpace), 1}));
 
-// A page that the C library cannot open for want of descriptors is not called unknown, in
+// A page that glibc cannot open for want of descriptors is not called unknown, in
 // any mode: nor is it left out of the pages that a mode goes through.
 const std::string kFirstPageUnopened =
     "glyphora: cannot open code page \"windows-1252\": Too many open files\n";
@@ -368,7 +368,7 @@ Ran RunUnderLimit(int kib, const std::vector<std::string>& arguments, std::strin
 }
 
 // A run that started ended as it does with memory enough, or said that memory ran out and
-// failed: with the program's own message, or for a page that the C library could not load.
+// failed: with the program's own message, or for a page that glibc could not load.
 ::testing::AssertionResult EndedWell(const Ran& ran, const Ran& unlimited) {
     if (ran.status == 127) {
         // The dynamic loader could not map the libraries: the program never started.
@@ -380,7 +380,7 @@ Ran RunUnderLimit(int kib, const std::vector<std::string>& arguments, std::strin
         ran.status == 1 && (ran.err == "glyphora: out of memory\n" ||
                             (ran.err.starts_with("glyphora: cannot open code page ") &&
                              ran.err.ends_with(": Cannot allocate memory\n")) ||
-                            // The OpenMP runtime under the toolkit's hashing stops the start before
+                            // The OpenMP runtime under Qt's hashing stops the start before
                             // the program runs, and says why.
                             ran.err.find("libgomp: Out of memory") != std::string::npos);
     if (done || outOfMemory) {

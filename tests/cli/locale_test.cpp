@@ -3,7 +3,7 @@
 
 // The program where the locale is not a UTF-8 one the system has: the C locale of cron,
 // containers, `env -i` and ssh, and locale names that are not generated. Standard error
-// holds exactly what the program says, nothing of the toolkit's, and the code page is
+// holds exactly what the program says, nothing of Qt's, and the code page is
 // still chosen by the locale's name.
 
 #include <gtest/gtest.h>

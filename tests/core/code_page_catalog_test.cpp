@@ -147,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"cp932", "multi-byte at 0x81"}, Refused{"GB18030", "multi-byte at 0x81"},
         Refused{"UTF-16", "multi-byte at 0x00"}, Refused{"IBM037", "byte 0x04 is U+009C"},
         Refused{"VISCII", "byte 0x02 is U+1EB2"}, Refused{"CP864", "byte 0x25 is U+066A"},
-        // The C library's table has Đ and đ for Ð and ð, and neither Ý nor ý.
+        // glibc's table has Đ and đ for Ð and ð, and neither Ý nor ý.
         Refused{"MAC-IS", "lacks Icelandic ÐðÝý"}, Refused{"macis", "lacks Icelandic ÐðÝý"}));
 
-// Every name of the C library that the program accepts is shown by a catalogue name, so
+// Every name of glibc that the program accepts is shown by a catalogue name, so
 // that the catalogue misses no page and --list-code-pages names them all.
 TEST(OpenCodePage, NamesEveryAcceptedIconvPageFromTheCatalogue) {
     const std::vector<std::string> names = IconvNames();

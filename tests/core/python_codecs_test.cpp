@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every accepted code page, compared code by code with Python's codecs: an implementation
-// independent of the C library's, generated from the vendors' own mapping files.
+// independent of glibc's, generated from the vendors' own mapping files.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ struct PythonCodec {
     PythonTable table;
 };
 
-// Where the C library keeps an earlier reading of a vendor's table that the vendor has since
+// Where glibc keeps an earlier reading of a vendor's table that the vendor has since
 // revised; either reading is one the vendor gave.
 struct KnownRevision {
     std::string_view page;
@@ -53,7 +53,7 @@ constexpr auto kKnownRevisions = std::to_array<KnownRevision>({
      "Apple's table replaced the currency sign with the euro sign when the euro came"},
 });
 
-// Python's names for pages that it knows by none of the C library's names for them.
+// Python's names for pages that it knows by none of glibc's names for them.
 constexpr auto kPythonNames = std::to_array<std::pair<std::string_view, std::string_view>>({
     {"MAC-CENTRALEUROPE", "mac_latin2"},
     {"MAC-IS", "mac_iceland"},
@@ -109,7 +109,7 @@ std::map<std::string, PythonCodec> PythonCodecs(const std::set<std::string>& nam
 
 TEST(PythonCodecs, AgreeWithEveryAcceptedPageButTheKnownRevisions) {
     const std::vector<std::string> accepted = AcceptedCodePages();
-    // Each page's names: its own, the C library's others for the same table, and Python's.
+    // Each page's names: its own, glibc's others for the same table, and Python's.
     std::map<std::string, std::set<std::string>> namesOf;
     std::map<std::string, ByteTable> tables;
     for (const std::string& page : accepted) {
@@ -154,7 +154,7 @@ TEST(PythonCodecs, AgreeWithEveryAcceptedPageButTheKnownRevisions) {
             for (unsigned code = 0; code < 256; ++code) {
                 const char32_t want = (*vendor)[code];
                 // Where the vendor has a character, the page shows that one; where it has
-                // none, neither has the page, but for codes 0x80 to 0x9F that the C library
+                // none, neither has the page, but for codes 0x80 to 0x9F that glibc
                 // leaves undefined too, which read as the C1 controls of their numbers.
                 const bool c1 = code >= 0x80 && code <= 0x9F && want == kUndefined &&
                                 iconvTable[code].kind == ByteMeaning::Kind::Undefined &&

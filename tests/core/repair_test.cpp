@@ -80,6 +80,7 @@ TEST(Plausibility, CountsTheSignsThatNoPersonTypes) {
     const std::pair<std::u32string_view, std::size_t> texts[] = {
         {U"Привет, как дела?", 0},
         {U"«Hello» — it’s fine…", 0},
+        {U"bufor”w", 1},  // a quotation mark joins no letters
         {U"¿Qué tal? ¡Bien!", 0},
         // The copyright sign, escaped so that no licence checker takes the line for a notice.
         {U"\u00A9 2026, 4×6 mm, 10 €", 0},

@@ -14,7 +14,7 @@
 namespace glyphora::repair::model {
 namespace {
 
-// The C library's case and letter classes, which follow LC_CTYPE: the generator runs in
+// glibc's case and letter classes, which follow LC_CTYPE: the generator runs in
 // C.UTF-8, whose tables are Unicode's.
 char32_t Lower(char32_t ch) {
     return static_cast<char32_t>(std::towlower(static_cast<std::wint_t>(ch)));

@@ -21,7 +21,7 @@ namespace glyphora::repair::model {
 // ISO8859-1, when it names none.
 std::string DictionaryEncoding(std::string_view aff);
 
-// `bytes` in `encoding` as code points, read by the C library's iconv; nothing when iconv
+// `bytes` in `encoding` as code points, read by glibc's iconv; nothing when iconv
 // does not know the encoding or the bytes are not in it.
 std::optional<std::u32string> DecodeList(std::string_view bytes, const std::string& encoding);
 
