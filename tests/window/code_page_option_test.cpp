@@ -5,14 +5,16 @@
 // page's rows and the version label's tooltip names the page. The program runs in this
 // process, through its own entry, and loads the window's module as it does when installed;
 // a routine that runs as the application starts looks at the window once it is shown and
-// closes it.
+// closes it. Without ROW, the program runs itself again for each case of its table.
 //
-//   window_code_page_option_test ROW CAPTION TOOLTIP [ARGUMENTS...]
+//   window_code_page_option_test [ROW CAPTION TOOLTIP [ARGUMENTS...]]
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -60,11 +62,59 @@ void WhenStarted() {
 
 }  // namespace
 
+// The window as the program opens it in each case: the row of the page, its caption and the
+// version label's tooltip, in the locale and with the program's arguments of the case.
+class CodePageOptionTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void windowShowsThePage_data();
+    void windowShowsThePage();
+};
+
+void CodePageOptionTest::windowShowsThePage_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("KOI8-R") << "246" << QStringLiteral("Code 246 = Simb Ж") << "Code page: KOI8-R"
+                            << "C.UTF-8" << QStringList{"--code-page", "koi8-r"};
+    QTest::newRow("an alias of CP437")
+        << "130" << QStringLiteral("Code 130 = Simb é") << "Code page: CP437"
+        << "C.UTF-8" << QStringList{"-p", "IBM437"};
+    QTest::newRow("MAC-CYRILLIC") << "128" << QStringLiteral("Code 128 = Simb А")
+                                  << "Code page: MAC-CYRILLIC"
+                                  << "C.UTF-8" << QStringList{"--code-page=MacUkrainian"};
+    QTest::newRow("the locale's") << "198" << QStringLiteral("Code 198 = Simb Ж")
+                                  << QStringLiteral("Кодовая страница: windows-1251")
+                                  << "ru_RU.UTF-8" << QStringList();
+}
+
+void CodePageOptionTest::windowShowsThePage() {
+    QFETCH(QString, row);
+    QFETCH(QString, caption);
+    QFETCH(QString, tooltip);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationFilePath(),
+                  QStringList{row, caption, tooltip} + arguments);
+    QVERIFY2(program.waitForFinished(60000), qPrintable(program.errorString()));
+    const QByteArray said = program.readAll();
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+             said.constData());
+}
+
 int main(int argc, char* argv[]) {
     if (argc < 4) {
-        std::fputs("usage: window_code_page_option_test ROW CAPTION TOOLTIP [ARGUMENTS...]\n",
-                   stderr);
-        return 2;
+        QCoreApplication app(argc, argv);
+        CodePageOptionTest test;
+        return QTest::qExec(&test, argc, argv);
     }
     row = std::stoi(argv[1]);
     expectedCaption = QString::fromUtf8(argv[2]);
@@ -92,3 +142,5 @@ int main(int argc, char* argv[]) {
     check(seenTooltip == expectedTooltip, "version tooltip", seenTooltip, expectedTooltip);
     return failures == 0 ? 0 : 1;
 }
+
+#include "code_page_option_test.moc"

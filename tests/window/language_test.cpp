@@ -4,14 +4,16 @@
 // The window in the user's language: what the program adds to the window (the list's
 // context menu, the row tooltips, what a screen reader speaks) reads in Russian under a
 // Russian setting and in English otherwise, the toolkit's own menus follow, and the fixed
-// texts of the window and of the table read the same in every language.
+// texts of the window and of the table read the same in every language. Without LANGUAGE,
+// the program runs itself again under each of the ways a desktop sets the language, with
+// the language that each must give.
 //
-//   window_language_test LANGUAGE [QTest options]   LANGUAGE: the one expected, en or ru
+//   window_language_test [LANGUAGE] [QTest options]   LANGUAGE: the one expected, en or ru
 #include <QAccessible>
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 #include <QToolTip>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -205,10 +207,57 @@ void LanguageTest::fixedTextsAreTheSameInEveryLanguage() {
     QVERIFY2(panel.contains(QStringLiteral("Line Feed (перевод строки)")), qPrintable(panel));
 }
 
+// The window's language as each setting chooses it: each row runs this program again in
+// its language, with the settings of the row and none other of the locale's.
+class LanguageSettingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void windowIsInTheLanguageSet_data();
+    void windowIsInTheLanguageSet();
+};
+
+void LanguageSettingTest::windowIsInTheLanguageSet_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("settings");
+    QTest::newRow("Russian language") << "ru" << QStringList{"LANGUAGE=ru"};
+    QTest::newRow("Russian locale") << "ru" << QStringList{"LC_ALL=ru_RU.UTF-8"};
+    QTest::newRow("Russian messages")
+        << "ru" << QStringList{"LANG=C.UTF-8", "LC_MESSAGES=ru_RU.UTF-8"};
+    QTest::newRow("C locale") << "en" << QStringList{"LC_ALL=C"};
+    QTest::newRow("English locale") << "en" << QStringList{"LC_ALL=en_US.UTF-8"};
+    QTest::newRow("English before Russian")
+        << "en" << QStringList{"LANGUAGE=en_GB:ru", "LC_ALL=ru_RU.UTF-8"};
+    QTest::newRow("untranslated language")
+        << "en" << QStringList{"LANGUAGE=de", "LC_ALL=de_DE.UTF-8"};
+}
+
+void LanguageSettingTest::windowIsInTheLanguageSet() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, settings);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    for (const QString& setting : settings) {
+        const qsizetype equals = setting.indexOf(u'=');
+        environment.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    QProcess window;
+    window.setProcessEnvironment(environment);
+    window.setProcessChannelMode(QProcess::MergedChannels);
+    window.start(QCoreApplication::applicationFilePath(), {language});
+    QVERIFY2(window.waitForFinished(120000), qPrintable(window.errorString()));
+    const QByteArray said = window.readAll();
+    QVERIFY2(window.exitStatus() == QProcess::NormalExit && window.exitCode() == 0,
+             said.constData());
+}
+
 int main(int argc, char* argv[]) {
     if (argc < 2 || (std::strcmp(argv[1], "en") != 0 && std::strcmp(argv[1], "ru") != 0)) {
-        std::fputs("usage: window_language_test en|ru [QTest options]\n", stderr);
-        return 2;
+        QCoreApplication app(argc, argv);
+        LanguageSettingTest test;
+        return QTest::qExec(&test, argc, argv);
     }
     russian = std::strcmp(argv[1], "ru") == 0;
     argv[1] = argv[0];

@@ -3,7 +3,8 @@
 
 // Starts the program on the X display and checks its window from outside, as the window
 // manager and the user see it: at the first map of the window, and after the description
-// panel has been opened and closed with real clicks, the outer height (the window plus
+// panel has been opened and closed with real clicks (each once the screen shows the
+// window, as a user clicks only what the screen shows), the outer height (the window plus
 // the frame the window manager reports) must be the designed one, or taller by as much as
 // the frame is taller than the one the window was laid out for, so that every control
 // lies inside; the window must sit in the centre of the work area by that outer frame; and
@@ -30,9 +31,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "window_watch.h"
@@ -48,6 +51,8 @@ constexpr auto kMapTimeout = std::chrono::seconds(30);
 constexpr auto kResizeTimeout = std::chrono::seconds(10);
 constexpr auto kReplaceTimeout = std::chrono::seconds(30);
 constexpr auto kWindowManagerTimeout = std::chrono::seconds(30);
+constexpr auto kShowTimeout = std::chrono::seconds(10);
+constexpr auto kShowPoll = std::chrono::milliseconds(20);
 
 // The toolkit's scale, which the program inherits: the sizes below are in its
 // device-independent pixels, the X server counts device pixels.
@@ -169,6 +174,45 @@ bool WaitForWindowManager(Display* display) {
         usleep(50'000);
     }
     return true;
+}
+
+struct DestroyImage {
+    void operator()(XImage* image) const { XDestroyImage(image); }
+};
+using Image = std::unique_ptr<XImage, DestroyImage>;
+
+// Whether the screen shows the inner area of `window` as the window itself holds it. A
+// compositing window manager (mutter, KWin) puts a window it has just mapped or resized on
+// the screen only once it has composited what the program drew; until then the screen
+// shows something else there, and mutter drops a click there as one on no window.
+bool ScreenShows(Display* display, Window window, glyphora::x11::Size size) {
+    const Window root = DefaultRootWindow(display);
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
+    const auto width = static_cast<unsigned>(size.width);
+    const auto height = static_cast<unsigned>(size.height);
+    const Image own(XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap));
+    const Image shown(XGetImage(display, root, x, y, width, height, AllPlanes, ZPixmap));
+    if (!own || !shown) {
+        return false;
+    }
+    // The colour only: a window of depth 32 keeps an alpha channel that the screen lacks.
+    constexpr unsigned long kRgb = 0xffffff;
+    const unsigned long first = XGetPixel(own.get(), 0, 0) & kRgb;
+    // A window not drawn yet holds one colour, which an empty screen can share.
+    bool drawn = false;
+    for (int row = 0; row < size.height; ++row) {
+        for (int column = 0; column < size.width; ++column) {
+            const unsigned long pixel = XGetPixel(own.get(), column, row) & kRgb;
+            if (pixel != (XGetPixel(shown.get(), column, row) & kRgb)) {
+                return false;
+            }
+            drawn = drawn || pixel != first;
+        }
+    }
+    return drawn;
 }
 
 std::string WmClass(Display* display, Window window) {
@@ -343,9 +387,28 @@ class Probe {
         return true;
     }
 
-    // Clicks the panel's check box as a user does, through the X server, and waits for
-    // the window to change its height.
+    // Waits, as a user does before clicking, until the screen shows the window where it is.
+    bool WaitUntilShown() {
+        const Clock::time_point deadline = Clock::now() + kShowTimeout;
+        for (;;) {
+            watch_.HandleSent();
+            if (ScreenShows(display_, window_, watch_.SizeOf(window_))) {
+                return true;
+            }
+            if (Clock::now() > deadline) {
+                std::printf("[the screen does not show the window where it is]\n");
+                return false;
+            }
+            std::this_thread::sleep_for(kShowPoll);
+        }
+    }
+
+    // Clicks the panel's check box as a user does, through the X server, once the screen
+    // shows the window, and waits for the window to change its height.
     bool TogglePanel() {
+        if (!WaitUntilShown()) {
+            return false;
+        }
         const int height = watch_.SizeOf(window_).height;
         const std::string window = std::to_string(window_);
         const std::string x = std::to_string(kPanelBoxX);
