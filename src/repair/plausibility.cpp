@@ -16,7 +16,7 @@ bool IsLetter(const CharInfo& info) {
 
 }  // namespace
 
-Plausibility::Plausibility(const LetterModel& model) : model_(&model) {
+Plausibility::Plausibility(const LetterModel& model) {
     for (const ModelLanguage& language : model.languages) {
         languages_.push_back(
             {language.script, std::size_t{model.letters[language.script]} + 1, language.costs});

@@ -66,7 +66,6 @@ class Plausibility {
     // Ends the word of the model's letters that the last character closed, if any.
     void EndWord();
 
-    const LetterModel* model_;
     std::vector<Language> languages_;
     std::vector<std::int64_t> costs_;  // per language
     std::int64_t signs_ = 0;
