@@ -21,8 +21,13 @@ stop_session() {
 
 # Removes a test's own folder $1, whose runtime folder is $1/runtime: the desktop portal's
 # document store, which a program's first call to the portal starts, mounts its file system
-# there and leaves it mounted when its bus ends.
+# there and leaves it mounted when its bus ends. It may still be mounting it as the test ends,
+# so the folder is unmounted (lazily: the store may still be using it) until it can be removed.
 remove_work() {
-    fusermount3 -u "$1/runtime/doc" 2>/dev/null || true
+    for _ in $(seq 50); do
+        fusermount3 -uz "$1/runtime/doc" 2>/dev/null || umount -l "$1/runtime/doc" 2>/dev/null || true
+        rm -rf "$1" 2>/dev/null && return
+        sleep 0.1
+    done
     rm -rf "$1"
 }

@@ -10,8 +10,10 @@ set -euo pipefail
 # shellcheck source=../support/skip.sh
 source "$(dirname "$0")/../support/skip.sh"
 if [[ ${1:-} != --on-bus ]]; then
+    # shellcheck source=../support/session.sh
+    source "$(dirname "$0")/../support/session.sh"
     home=$(mktemp -d)
-    trap 'rm -rf "$home"' EXIT
+    trap 'remove_work "$home"' EXIT
     unset DBUS_SESSION_BUS_ADDRESS
     # The accessibility bus puts its socket in the runtime folder (else in ~/.cache), where
     # another run's would be: the buses get one of their own, the command the caller's.
