@@ -16,11 +16,13 @@ run_from_input=$2
 if [[ ${3:-} != --on-bus ]]; then
     work=$(mktemp -d)
     xvfb_pid=
+    # shellcheck source=../support/session.sh
+    source "$here/../support/session.sh"
     # shellcheck source=../x11/xvfb.sh
     source "$here/../x11/xvfb.sh"
     cleanup() {
         stop_xvfb
-        rm -rf "$work"
+        remove_work "$work"
     }
     trap cleanup EXIT
     mkdir -m 700 "$work/runtime"

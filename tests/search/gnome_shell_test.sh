@@ -19,7 +19,7 @@ shell_pid= system_bus_pid=
 cleanup() {
     [[ -z $shell_pid ]] || stop_session "$shell_pid"
     [[ -z $system_bus_pid ]] || kill "$system_bus_pid" 2>/dev/null || true
-    rm -rf "$work"
+    remove_work "$work"
 }
 trap cleanup EXIT
 

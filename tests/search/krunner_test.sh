@@ -13,6 +13,8 @@ build=$1 probe=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/skip.sh
 source "$here/../support/skip.sh"
+# shellcheck source=../support/session.sh
+source "$here/../support/session.sh"
 [[ -x $probe ]] ||
     skip_test "built without KDE Frameworks 5's KRunner library (libkf5runner-dev, release set)"
 
@@ -46,7 +48,7 @@ END
 )
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'remove_work "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 mkdir -m 700 "$work/runtime"
