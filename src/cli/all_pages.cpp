@@ -35,12 +35,7 @@ std::optional<Text> OneText(std::span<const Text> texts, Outcome& outcome) {
     std::optional<std::size_t> invalidAt;
     const bool read = ReadText(
         STDIN_FILENO, text, [] { return true; }, invalidAt);
-    if (invalidAt) {
-        outcome.InvalidUtf8(*invalidAt);
-        return std::nullopt;
-    }
-    if (!read) {
-        outcome.ReadFailed();
+    if (!outcome.ReadWhole(read, invalidAt)) {
         return std::nullopt;
     }
     return text;

@@ -218,12 +218,7 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
         outcome.HoldFailed();
         return;
     }
-    if (invalidAt) {
-        outcome.InvalidUtf8(*invalidAt);
-        return;
-    }
-    if (!read) {
-        outcome.ReadFailed();
+    if (!outcome.ReadWhole(read, invalidAt)) {
         return;
     }
     const TextView last = WithoutLastLineBreak(text);

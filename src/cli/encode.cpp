@@ -31,11 +31,7 @@ void EncodeInput(bool prefix, const CodePage& page, Outcome& outcome, Output& ou
             return InputRead{slice, !out.Stopped()};
         },
         invalidAt);
-    if (invalidAt) {
-        outcome.InvalidUtf8(*invalidAt);
-    } else if (!read) {
-        outcome.ReadFailed();
-    } else {
+    if (outcome.ReadWhole(read, invalidAt)) {
         out.Write("\n");
     }
 }

@@ -29,8 +29,16 @@ int PluralOf(std::size_t count) {
     return count <= INT_MAX ? static_cast<int>(count) : 1000000 + static_cast<int>(count % 100);
 }
 
-void Outcome::ReadFailed() {
-    readError_ = errno;
+bool Outcome::ReadWhole(bool read, std::optional<std::size_t> invalidAt) {
+    if (invalidAt) {
+        invalidAt_ = invalidAt;
+        return false;
+    }
+    if (!read) {
+        readError_ = errno;
+        return false;
+    }
+    return true;
 }
 
 void Outcome::HoldFailed() {

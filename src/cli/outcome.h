@@ -26,8 +26,9 @@ class Outcome {
     std::size_t& WithoutCode() { return withoutCode_; }
     // Codes that had no character in the page.
     std::size_t& WithoutCharacter() { return withoutCharacter_; }
-    void InvalidUtf8(std::size_t offset) { invalidAt_ = offset; }
-    void ReadFailed();
+    // Takes what reading standard input gave: whether it was read to its end, and where
+    // it stopped being UTF-8, if it did. True when the whole input was read as UTF-8.
+    bool ReadWhole(bool read, std::optional<std::size_t> invalidAt);
     // The codes held back on disk could not be written or read (errno tells why).
     void HoldFailed();
     // A page of the catalogue that could not be opened cut the run short.

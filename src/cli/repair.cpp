@@ -109,11 +109,7 @@ int RepairInput(Outcome& outcome, Output& out) {
             return !out.Stopped();
         },
         invalidAt);
-    if (invalidAt) {
-        outcome.InvalidUtf8(*invalidAt);
-    } else if (!read) {
-        outcome.ReadFailed();
-    } else {
+    if (outcome.ReadWhole(read, invalidAt)) {
         if (!chosen) {
             choose(text, true);
         }
