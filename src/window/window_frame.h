@@ -27,20 +27,20 @@ class WindowFrame : public QObject {
     WindowFrame(QWidget& window, int innerWidthTwips, int outerHeightTwips);
     ~WindowFrame() override;
 
-    void SetOuterHeight(int twips);
+    void setOuterHeight(int twips);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The frame as the window system reports it, if it does.
-    std::optional<QMargins> ReportedFrame() const;
-    QMargins Frame() const;
-    void FixSize();
-    void Centre();
+    std::optional<QMargins> reportedFrame() const;
+    QMargins frame() const;
+    void fixSize();
+    void centre();
     // Fixes the size again, and centres the window again if the frame it was centred by
     // was only assumed.
-    void FrameChanged();
+    void frameChanged();
 
     QWidget& window_;
     const int innerWidth_;
