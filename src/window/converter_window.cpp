@@ -26,11 +26,11 @@
 #include "window/controls.h"
 #include "window/conversion_box.h"
 #include "window/desktop_scheme.h"
+#include "window/platform/window_frame.h"
 #include "window/readable_text.h"
 #include "window/repair_menu.h"
 #include "window/row_texts.h"
 #include "window/version_label.h"
-#include "window/window_frame.h"
 
 namespace glyphora {
 namespace {
@@ -103,7 +103,8 @@ ConverterWindow::ConverterWindow(CharTable table, const CodePage& page, char16_t
       Controls(CreateControls(*this)),
       reference_(std::make_unique<const Reference>(Reference{page, std::move(table)})),
       decimalSeparator_(decimalSeparator),
-      frame_(new WindowFrame(*this, kInnerWidth, kOuterHeightClosed)) {
+      frame_(new WindowFrame(*this, TwipsToPixels(kInnerWidth), TwipsToPixels(kOuterHeightClosed),
+                             TwipsToPixels(kDesignedFrameHeight))) {
     ActAsWindow(*this);
     FollowDesktopScheme();
     setDesignedState();
@@ -200,7 +201,7 @@ void ConverterWindow::addHelpers() {
 }
 
 void ConverterWindow::setOuterHeight(int twips) {
-    frame_->setOuterHeight(twips);
+    frame_->setOuterHeight(TwipsToPixels(twips));
 }
 
 void ConverterWindow::describeCodePage() {

@@ -15,9 +15,9 @@
 #include "toolkit/qt_text.h"
 #include "translations/translations.h"
 #include "window/converter_window.h"
-#include "window/display.h"
+#include "window/platform/display.h"
+#include "window/platform/x11_desktop_entry.h"
 #include "window/window_start.h"
-#include "window/x11_desktop_entry.h"
 
 namespace glyphora {
 namespace {

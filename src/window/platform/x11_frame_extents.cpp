@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/x11_frame_extents.h"
+#include "window/platform/x11_frame_extents.h"
 
 #include <poll.h>
 #include <xcb/xcb.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/window_frame.h"
+#include "window/platform/window_frame.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -9,24 +9,24 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "window/layout.h"
-#include "window/x11_frame_extents.h"
+#include "window/platform/x11_frame_extents.h"
 
 namespace glyphora {
 
-WindowFrame::WindowFrame(QWidget& window, int innerWidthTwips, int outerHeightTwips)
+WindowFrame::WindowFrame(QWidget& window, int innerWidth, int outerHeight, int designedFrameHeight)
     : QObject(&window),
       window_(window),
-      innerWidth_(innerWidthTwips),
-      outerHeight_(outerHeightTwips) {
+      innerWidth_(innerWidth),
+      outerHeight_(outerHeight),
+      designedFrameHeight_(designedFrameHeight) {
     window_.installEventFilter(this);
     fixSize();
 }
 
 WindowFrame::~WindowFrame() = default;
 
-void WindowFrame::setOuterHeight(int twips) {
-    outerHeight_ = twips;
+void WindowFrame::setOuterHeight(int height) {
+    outerHeight_ = height;
     fixSize();
 }
 
@@ -77,16 +77,16 @@ std::optional<QMargins> WindowFrame::reportedFrame() const {
 }
 
 QMargins WindowFrame::frame() const {
-    return reportedFrame().value_or(QMargins(0, TwipsToPixels(kDesignedFrameHeight), 0, 0));
+    return reportedFrame().value_or(QMargins(0, designedFrameHeight_, 0, 0));
 }
 
 void WindowFrame::fixSize() {
     const QMargins margins = frame();
     // A frame taller than the designed one makes the window taller instead of cutting the
     // lowest controls off.
-    const int inner = std::max(TwipsToPixels(outerHeight_) - margins.top() - margins.bottom(),
-                               TwipsToPixels(outerHeight_ - kDesignedFrameHeight));
-    window_.setFixedSize(TwipsToPixels(innerWidth_), inner);
+    const int inner = std::max(outerHeight_ - margins.top() - margins.bottom(),
+                               outerHeight_ - designedFrameHeight_);
+    window_.setFixedSize(innerWidth_, inner);
 }
 
 void WindowFrame::centre() {
