@@ -189,12 +189,13 @@ TEST(LongNumbersOutOfRange, AreNotedOnceOnEveryPage) {
     EXPECT_TRUE(ran.out.starts_with("windows-1252\tÿ\n")) << ran.out;
 }
 
-// A name with iconv's options ("//TRANSLIT") or none at all is no code page, in any mode and
-// under any locale.
+// A name with iconv's options ("//TRANSLIT"), none at all, or one of which glibc keeps nothing
+// ("!!!") is no code page, in any mode and under any locale.
 TEST(PageNames, WithIconvsOptionsAreUnknownEverywhere) {
     const std::vector<std::vector<std::string>> modes = {
         {"-t"}, {"-e", "x"}, {"-d", "65"}, {"--describe", "65"}, {}};
-    for (const std::string name : {"/", "//", "//TRANSLIT", "KOI8-R//TRANSLIT", "CP1251/"}) {
+    for (const std::string name :
+         {"/", "//", "//TRANSLIT", "KOI8-R//TRANSLIT", "CP1251/", "!!!", "#", " "}) {
         for (const char* locale : {"C", "C.UTF-8", "en_US.UTF-8"}) {
             for (std::vector<std::string> arguments : modes) {
                 arguments.insert(arguments.begin(), {"-p", name});
