@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
+#include "messages/say.h"
 #include "toolkit/no_character.h"
 #include "toolkit/qt_text.h"
 #include "translations/translations.h"
@@ -32,8 +32,7 @@ std::string_view Environment(const char* name) {
 template <typename Reason>
 int CannotOpen(int& argc, char* argv[], const Reason& reason) {
     const QCoreApplication core(argc, argv);
-    const QString said = QStringLiteral("glyphora: ") + reason() + u'\n';
-    std::fputs(said.toUtf8().constData(), stderr);
+    Say(reason().toStdString());
     return EXIT_FAILURE;
 }
 
