@@ -16,6 +16,7 @@
 #include "cli/streams.h"
 #include "codepage/utf8.h"
 #include "convert/decode_codes.h"
+#include "messages/say.h"
 #include "translations/translations.h"
 
 namespace glyphora::cli {
