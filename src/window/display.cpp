@@ -94,6 +94,24 @@ std::vector<DisplayServer> DisplaysTried(const DisplayEnvironment& environment) 
     return tried;
 }
 
+std::string_view PreferredPlatform(const DisplayEnvironment& environment) {
+    // A connection handed over is the launcher's choice of Wayland.
+    if (!environment.platform.empty() || !environment.waylandSocket.empty() ||
+        environment.x11Display.empty() ||
+        (environment.waylandDisplay.empty() && environment.sessionType != "wayland")) {
+        return {};
+    }
+    // A list of desktops, the most specific first, as "ubuntu:GNOME".
+    for (std::string_view rest = environment.currentDesktop; !rest.empty();) {
+        const std::string_view desktop = rest.substr(0, rest.find(':'));
+        rest.remove_prefix(std::min(rest.size(), desktop.size() + 1));
+        if (desktop == "GNOME") {
+            return "xcb;wayland";
+        }
+    }
+    return {};
+}
+
 bool DisplayReachable(const DisplayServer& display, std::string_view runtimeDir) {
     return display.kind == DisplayServer::Kind::X11 ? X11ServerReachable(display.name)
                                                     : CompositorReachable(display.name, runtimeDir);

@@ -46,23 +46,27 @@ constexpr std::array<const char*, 2> kCannotConnect = {
 
 int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator,
          const Text* shown) {
+    DisplayEnvironment environment{.platform = Environment("QT_QPA_PLATFORM"),
+                                   .x11Display = Environment("DISPLAY"),
+                                   .waylandDisplay = Environment("WAYLAND_DISPLAY"),
+                                   .waylandSocket = Environment("WAYLAND_SOCKET"),
+                                   .sessionType = Environment("XDG_SESSION_TYPE"),
+                                   .currentDesktop = Environment("XDG_CURRENT_DESKTOP")};
+    if (const std::string_view preferred = PreferredPlatform(environment); !preferred.empty()) {
+        qputenv("QT_QPA_PLATFORM",
+                QByteArray(preferred.data(), static_cast<qsizetype>(preferred.size())));
+        environment.platform = preferred;
+    }
     // Without a display, or with one where no server runs, the toolkit would abort with a
     // core dump.
-    const std::string_view platform = Environment("QT_QPA_PLATFORM");
-    const std::string_view x11Display = Environment("DISPLAY");
-    const std::string_view waylandDisplay = Environment("WAYLAND_DISPLAY");
-    if (!DisplayAvailable(platform, x11Display, waylandDisplay)) {
+    if (!DisplayAvailable(environment.platform, environment.x11Display,
+                          environment.waylandDisplay)) {
         return CannotOpen(argc, argv, [] {
             return Translate("Window",
                              "no display available (DISPLAY and WAYLAND_DISPLAY are not set)");
         });
     }
-    const std::vector<DisplayServer> tried =
-        DisplaysTried({.platform = platform,
-                       .x11Display = x11Display,
-                       .waylandDisplay = waylandDisplay,
-                       .waylandSocket = Environment("WAYLAND_SOCKET"),
-                       .sessionType = Environment("XDG_SESSION_TYPE")});
+    const std::vector<DisplayServer> tried = DisplaysTried(environment);
     const std::string_view runtimeDir = Environment("XDG_RUNTIME_DIR");
     if (!tried.empty() && std::ranges::none_of(tried, [runtimeDir](const DisplayServer& display) {
             return DisplayReachable(display, runtimeDir);
