@@ -10,10 +10,10 @@
 
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
+#include "messages/catalogues.h"
 #include "messages/say.h"
 #include "toolkit/no_character.h"
 #include "toolkit/qt_text.h"
-#include "translations/translations.h"
 #include "window/converter_window.h"
 #include "window/platform/display.h"
 #include "window/platform/x11_desktop_entry.h"

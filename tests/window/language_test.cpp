@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "glyphora_version.h"
-#include "translations/translations.h"
+#include "messages/catalogues.h"
 #include "window_fixture.h"
 
 using namespace glyphora;
