@@ -140,6 +140,12 @@ inline unsigned PairAt(const unsigned char* at) {
     return unsigned{at[0]} << 8 | unsigned{at[1]};
 }
 
+// The four bytes at `at` as one number, the first highest.
+inline std::uint32_t QuadAt(const unsigned char* at) {
+    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 |
+           std::uint32_t{at[3]};
+}
+
 // The eight bytes at `at` are ASCII.
 inline bool IsAscii8(const unsigned char* at) {
     std::uint64_t word;
@@ -221,13 +227,13 @@ void EncodeShortCharacters(const IndexedTerms<kPrefix>& terms, const unsigned ch
         at += 2;
         // The rest of a word of such letters, two at a time.
         while (at + 3 < size) {
-            const unsigned first = PairAt(data + at);
-            const unsigned second = PairAt(data + at + 2);
-            if (!IsTwoByte(first) || !IsTwoByte(second)) {
+            const std::uint32_t two = QuadAt(data + at);
+            if ((two & 0xE0C0E0C0U) != 0xC080C080U || (two & 0x1E000000U) == 0 ||
+                (two & 0x1E00U) == 0) {
                 break;
             }
-            putPair(first);
-            putPair(second);
+            putPair(two >> 16);
+            putPair(two);
             at += 4;
         }
     }
