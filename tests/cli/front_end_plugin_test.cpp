@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,13 @@ struct PluginCase {
     const char* why;     // the message's end, after the file
 };
 
-class RefusedPlugin : public testing::TestWithParam<PluginCase> {};
+void PrintTo(const PluginCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
-TEST_P(RefusedPlugin, IsOneLineAndStatusOne) {
+class Plugin : public testing::TestWithParam<PluginCase> {};
+
+TEST_P(Plugin, IsRefusedInOneLine) {
     const PluginCase& row = GetParam();
     std::string folder = (fs::temp_directory_path() / "glyphora-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
@@ -65,40 +70,36 @@ constexpr const char* kWindow = "cannot load the window from ";
 constexpr const char* kSearch = "cannot load the search service from ";
 
 INSTANTIATE_TEST_SUITE_P(
-    Plugins, RefusedPlugin,
+    Refused, Plugin,
     testing::Values(
-        PluginCase{"WindowMissing",
-                   {},
-                   "glyphora-window.so",
-                   nullptr,
-                   kWindow,
-                   "No such file or directory"},
-        PluginCase{"WindowOfAnotherVersion",
+        PluginCase{
+            "NoWindow", {}, "glyphora-window.so", nullptr, kWindow, "No such file or directory"},
+        PluginCase{"OldWindow",
                    {},
                    "glyphora-window.so",
                    GLYPHORA_OLD_WINDOW_PLUGIN,
                    kWindow,
                    "the module is of build org.glyphora.Glyphora.Window/0.9, this program of "
                    "build " WINDOW_IID},
-        PluginCase{"SearchInTheWindowsPlace",
+        PluginCase{"SearchAsWindow",
                    {},
                    "glyphora-window.so",
                    GLYPHORA_SEARCH_PLUGIN,
                    kWindow,
                    "the module is of build " SEARCH_IID ", this program of build " WINDOW_IID},
-        PluginCase{"WindowWithoutTheFrontEnd",
+        PluginCase{"EmptyWindow",
                    {},
                    "glyphora-window.so",
                    GLYPHORA_EMPTY_WINDOW_PLUGIN,
                    kWindow,
                    "it has no entry"},
-        PluginCase{"SearchMissing",
+        PluginCase{"NoSearch",
                    {"--search-provider"},
                    "glyphora-search.so",
                    nullptr,
                    kSearch,
                    "No such file or directory"},
-        PluginCase{"SearchOfAnotherVersion",
+        PluginCase{"OldSearch",
                    {"--search-provider"},
                    "glyphora-search.so",
                    GLYPHORA_OLD_SEARCH_PLUGIN,
