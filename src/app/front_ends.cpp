@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "app/plugin_loader.h"
-#include "cli/streams.h"
+#include "messages/catalogues.h"
+#include "messages/say.h"
 #include "search/search_start.h"
-#include "translations/translations.h"
 #include "window/window_start.h"
 
 namespace glyphora {
@@ -54,7 +54,7 @@ int SayNotLoaded(const LoadedPlugin& failed, const char* iid, const LoadTexts& t
     }
     const char* message =
         failed.failure == Failure::OwnFileUnread ? texts.ownFileUnread : texts.notLoaded;
-    cli::Say(text(message).arg(failed.file, why).toStdString());
+    Say(text(message).arg(failed.file, why).toStdString());
     return EXIT_FAILURE;
 }
 
