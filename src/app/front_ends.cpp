@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "app/module_loader.h"
+#include "messages/catalogues.h"
 #include "messages/say.h"
 #include "search/search_start.h"
-#include "translations/translations.h"
 #include "window/window_start.h"
 
 namespace glyphora {

@@ -19,10 +19,10 @@
 #include "app/user_settings.h"
 #include "cli/commands.h"
 #include "codepage/utf8.h"
+#include "messages/catalogues.h"
 #include "messages/say.h"
 #include "messages/standard_streams.h"
 #include "toolkit/qt_text.h"
-#include "translations/translations.h"
 
 namespace glyphora {
 namespace {

@@ -12,8 +12,8 @@
 #include "cli/commands.h"
 #include "cli/page_refusal.h"
 #include "codepage/locale_code_page.h"
+#include "messages/catalogues.h"
 #include "messages/say.h"
-#include "translations/translations.h"
 
 namespace glyphora {
 

@@ -13,9 +13,9 @@
 #include "cli/commands.h"
 #include "cli/page_refusal.h"
 #include "cli/streams.h"
+#include "messages/catalogues.h"
 #include "messages/output.h"
 #include "messages/say.h"
-#include "translations/translations.h"
 
 namespace glyphora::cli {
 

@@ -11,9 +11,9 @@
 #include <new>
 #include <string>
 
+#include "messages/catalogues.h"
 #include "messages/escaped.h"
 #include "messages/output.h"
-#include "translations/translations.h"
 
 namespace glyphora {
 namespace {

@@ -6,12 +6,12 @@
 #include <QDBusError>
 #include <cstdlib>
 
+#include "messages/catalogues.h"
 #include "messages/say.h"
 #include "search/gnome_provider.h"
 #include "search/krunner_runner.h"
 #include "search/search_start.h"
 #include "search/service.h"
-#include "translations/translations.h"
 
 namespace glyphora {
 namespace {

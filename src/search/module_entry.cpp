@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "messages/catalogues.h"
 #include "messages/say.h"
 #include "search/search_start.h"
-#include "translations/translations.h"
 
 extern "C" __attribute__((visibility("default"))) const char glyphora_search_identity[] =
     GLYPHORA_BUILD_IDENTITY;

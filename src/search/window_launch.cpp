@@ -7,8 +7,8 @@
 #include <QTemporaryFile>
 #include <filesystem>
 
+#include "messages/catalogues.h"
 #include "messages/say.h"
-#include "translations/translations.h"
 
 namespace glyphora::search {
 namespace {

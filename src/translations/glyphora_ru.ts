@@ -186,7 +186,7 @@ With no option, opens the window.</source>
     </message>
 </context>
 <context>
-    <name>Frm1</name>
+    <name>ConverterWindow</name>
     <message>
         <source>The code page %1 cannot be opened.</source>
         <translation>Кодовую страницу %1 не удаётся открыть.</translation>

@@ -10,14 +10,14 @@
 
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
+#include "messages/catalogues.h"
 #include "messages/say.h"
 #include "toolkit/no_character.h"
 #include "toolkit/qt_text.h"
-#include "translations/translations.h"
-#include "window/display.h"
-#include "window/frm1.h"
+#include "window/converter_window.h"
+#include "window/platform/display.h"
+#include "window/platform/x11_desktop_entry.h"
 #include "window/window_start.h"
-#include "window/x11_desktop_entry.h"
 
 namespace glyphora {
 namespace {
@@ -83,11 +83,11 @@ int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator
     InstallTranslations();
     // Names the desktop entry, whose icon and name docks show for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glyphora.Glyphora"));
-    Frm1 window(BuildShownCharTable(page), page, decimalSeparator);
+    ConverterWindow window(BuildShownCharTable(page), page, decimalSeparator);
     NameDesktopEntryOnX11(window, QGuiApplication::desktopFileName());
     window.show();
     if (shown != nullptr) {
-        window.TypeAndConvert(ToQString(*shown));
+        window.typeAndConvert(ToQString(*shown));
     }
     return QApplication::exec();
 }

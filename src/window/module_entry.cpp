@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "messages/catalogues.h"
 #include "messages/say.h"
-#include "translations/translations.h"
 #include "window/window_start.h"
 
 extern "C" __attribute__((visibility("default"))) const char glyphora_window_identity[] =

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <cstring>
 
-#include "window/display.h"
+#include "window/platform/display.h"
 
 using namespace Qt::StringLiterals;
 using glyphora::DisplayAvailable;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/display.h"
+#include "window/platform/display.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
