@@ -5,23 +5,27 @@
 
 #include <QProcess>
 #include <QTemporaryFile>
-#include <cstdio>
 #include <filesystem>
+
+#include "messages/catalogues.h"
+#include "messages/say.h"
+#include "toolkit/own_file.h"
 
 namespace glyphora::search {
 namespace {
 
 void SayNotOpened(const QString& why) {
-    std::fprintf(stderr, "glyphora: cannot open the window: %s\n", why.toLocal8Bit().constData());
+    Say(Translate("Search", "cannot open the window: %1").arg(why).toStdString());
 }
 
 }  // namespace
 
 void LaunchWindow(const std::optional<WindowText>& shown) {
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path self = OwnFile(error);
     if (error) {
-        SayNotOpened(QStringLiteral("/proc/self/exe: ") + QString::fromStdString(error.message()));
+        SayNotOpened(QString::fromLatin1(kOwnFile) + QStringLiteral(": ") +
+                     QString::fromStdString(error.message()));
         return;
     }
     QProcess window;

@@ -186,7 +186,7 @@ With no option, opens the window.</source>
     </message>
 </context>
 <context>
-    <name>Frm1</name>
+    <name>ConverterWindow</name>
     <message>
         <source>The code page %1 cannot be opened.</source>
         <translation>Кодовую страницу %1 не удаётся открыть.</translation>
@@ -408,8 +408,20 @@ With no option, opens the window.</source>
         <translation>модуль из сборки %1, а программа из сборки %2</translation>
     </message>
     <message>
-        <source>the search service&apos;s module of build %1 was loaded by a program of another build</source>
-        <translation>модуль службы поиска из сборки %1 загружен программой из другой сборки</translation>
+        <source>cannot reach the session bus: %1</source>
+        <translation>не удалось подключиться к сеансовой шине: %1</translation>
+    </message>
+    <message>
+        <source>cannot serve %1 on the session bus</source>
+        <translation>не удалось предоставить %1 на сеансовой шине</translation>
+    </message>
+    <message>
+        <source>cannot take the name %1: %2</source>
+        <translation>не удалось занять имя %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the window: %1</source>
+        <translation>не удалось открыть окно: %1</translation>
     </message>
 </context>
 <context>
@@ -474,10 +486,6 @@ With no option, opens the window.</source>
     <message>
         <source>the module is of build %1, this program of build %2</source>
         <translation>модуль из сборки %1, а программа из сборки %2</translation>
-    </message>
-    <message>
-        <source>the window&apos;s module of build %1 was loaded by a program of another build</source>
-        <translation>модуль окна из сборки %1 загружен программой из другой сборки</translation>
     </message>
     <message>
         <source>cannot connect to the X display %1</source>

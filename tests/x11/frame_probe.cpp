@@ -9,11 +9,16 @@
 // the frame is taller than the one the window was laid out for, so that every control
 // lies inside; the window must sit in the centre of the work area by that outer frame; and
 // a window manager must offer only the actions of the buttons that do something (close and
-// minimize, not maximize or resize). Prints the figures on one line.
+// minimize, not maximize or resize), and draw where the title bar's buttons are what it draws
+// for a window of a size fixed before its map (which, where it differs from what it draws
+// for a resizable window, lacks the maximize button). Prints the figures on one line.
 //
-//   glyphora_frame_probe framed|unframed|replaced WM_CLASS DESKTOP_ENTRY PROGRAM [ARGUMENTS...]
+//   glyphora_frame_probe framed|unframed|replaced|xwayland WM_CLASS DESKTOP_ENTRY PROGRAM
+//                        [ARGUMENTS...]
 //
-// "framed": a window manager must report a frame; "unframed": none may; "replaced": as
+// "framed": a window manager must report a frame; "unframed": none may; "xwayland": as framed,
+// on the X server of a Wayland compositor, whose screen the compositor shows and the X server
+// cannot read: the window is checked at its first map only; "replaced": as
 // framed, then the probe says "ready for another window manager" and waits for one that
 // draws another frame to replace the first: the window must take the designed outer height
 // in it. An unframed window must ignore extents that no frame can have and follow a frame
@@ -38,6 +43,7 @@
 #include <thread>
 #include <vector>
 
+#include "title_bar.h"
 #include "window_watch.h"
 
 extern char** environ;
@@ -228,7 +234,8 @@ std::string WmClass(Display* display, Window window) {
 
 class Probe {
   public:
-    Probe(Display* display, bool framed) : display_(display), watch_(display), framed_(framed) {}
+    Probe(Display* display, bool framed, bool screenReadable)
+        : display_(display), watch_(display), framed_(framed), screenReadable_(screenReadable) {}
 
     // The figures of the window as it is now, checked against the heights wanted.
     bool Check(const char* when, const Heights& wanted) {
@@ -337,6 +344,35 @@ class Probe {
         std::printf("allowed actions: %zu%s\n", allowed.size(),
                     wrong.empty() ? "" : (" [" + wrong.substr(1) + "]").c_str());
         return !allowed.empty() && wrong.empty();
+    }
+
+    // What the title bar shows where its buttons are, as the window manager draws it: what
+    // it draws for a window of a size fixed before its map, and so, where it draws more for
+    // a window that the user may resize (a maximize button), not that.
+    bool CheckTitleButtons() {
+        std::optional<std::vector<unsigned long>> fixed;
+        std::optional<std::vector<unsigned long>> resizable;
+        {
+            const glyphora::x11::ReferenceWindow reference(display_, window_, true);
+            fixed = glyphora::x11::TitleButtons(display_, reference.Id());
+        }
+        {
+            const glyphora::x11::ReferenceWindow reference(display_, window_, false);
+            resizable = glyphora::x11::TitleButtons(display_, reference.Id());
+        }
+        const std::optional<std::vector<unsigned long>> own =
+            glyphora::x11::TitleButtons(display_, window_);
+        if (!own || !fixed || !resizable) {
+            std::printf("[the title bar's buttons were not drawn in time]\n");
+            return false;
+        }
+        std::printf("title bar's buttons: %s%s\n",
+                    *own == *fixed ? "as a window of fixed size's"
+                    : *own == *resizable
+                        ? "as a resizable window's"
+                        : "as neither a window of fixed size's nor a resizable one's",
+                    *fixed == *resizable ? " (the window manager draws the same for both)" : "");
+        return *own == *fixed;
     }
 
     // KDE's and GNOME's hints as xprop reads them: both must name the desktop entry, and
@@ -527,6 +563,10 @@ class Probe {
         good = CheckDesktopEntry(desktopEntry) && good;
         if (framed_) {
             good = CheckActions() && good;
+            good = CheckTitleButtons() && good;
+        }
+        if (!screenReadable_) {
+            return good;
         }
         if (!TogglePanel()) {
             return false;
@@ -558,6 +598,8 @@ class Probe {
     Display* display_;
     WindowWatch watch_;
     bool framed_;
+    // Whether the probe can read what the screen shows, and so click what it shows.
+    bool screenReadable_;
     pid_t child_ = 0;
     Window window_ = None;
 };
@@ -566,10 +608,11 @@ class Probe {
 
 int main(int argc, char* argv[]) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (argc < 5 || (mode != "framed" && mode != "unframed" && mode != "replaced")) {
+    if (argc < 5 ||
+        (mode != "framed" && mode != "unframed" && mode != "replaced" && mode != "xwayland")) {
         std::fputs(
-            "usage: glyphora_frame_probe framed|unframed|replaced WM_CLASS DESKTOP_ENTRY "
-            "PROGRAM [ARGUMENTS...]\n",
+            "usage: glyphora_frame_probe framed|unframed|replaced|xwayland WM_CLASS "
+            "DESKTOP_ENTRY PROGRAM [ARGUMENTS...]\n",
             stderr);
         return EXIT_FAILURE;
     }
@@ -579,7 +622,7 @@ int main(int argc, char* argv[]) {
     }
     bool good = false;
     {
-        Probe probe(display, mode != "unframed");
+        Probe probe(display, mode != "unframed", mode != "xwayland");
         good = probe.Run(argv + 4, argv[2], argv[3], mode == "replaced");
     }
     XCloseDisplay(display);
