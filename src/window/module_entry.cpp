@@ -17,7 +17,7 @@ extern "C" __attribute__((visibility("default"))) int glyphora_window_start(
     const char* programIdentity, int argc, char* argv[], const glyphora::CodePage* page,
     char16_t decimalSeparator, const glyphora::Text* shown) {
     if (programIdentity == nullptr || std::strcmp(programIdentity, glyphora_window_identity) != 0) {
-        // Only the toolkit's core, to word the message, as the window would need the page.
+        // Only Qt Core, to word the message, as the window would need the page.
         QCoreApplication app(argc, argv);
         glyphora::Say(glyphora::Translate("Window",
                                           "the window's module of build %1 was loaded by a "
