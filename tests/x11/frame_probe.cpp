@@ -350,18 +350,17 @@ class Probe {
     // it draws for a window of a size fixed before its map, and so, where it draws more for
     // a window that the user may resize (a maximize button), not that.
     bool CheckTitleButtons() {
-        std::optional<std::vector<unsigned long>> fixed;
-        std::optional<std::vector<unsigned long>> resizable;
-        {
-            const glyphora::x11::ReferenceWindow reference(display_, window_, true);
-            fixed = glyphora::x11::TitleButtons(display_, reference.Id());
-        }
-        {
-            const glyphora::x11::ReferenceWindow reference(display_, window_, false);
-            resizable = glyphora::x11::TitleButtons(display_, reference.Id());
-        }
+        const auto drawnFor = [&](bool fixedSize) -> std::optional<std::vector<unsigned long>> {
+            const glyphora::x11::ReferenceWindow reference(display_, window_, fixedSize);
+            if (!reference.WaitUntilManaged()) {
+                return std::nullopt;
+            }
+            return glyphora::x11::TitleButtons(display_, reference.Id(), screenReadable_);
+        };
+        const std::optional<std::vector<unsigned long>> fixed = drawnFor(true);
+        const std::optional<std::vector<unsigned long>> resizable = drawnFor(false);
         const std::optional<std::vector<unsigned long>> own =
-            glyphora::x11::TitleButtons(display_, window_);
+            glyphora::x11::TitleButtons(display_, window_, screenReadable_);
         if (!own || !fixed || !resizable) {
             std::printf("[the title bar's buttons were not drawn in time]\n");
             return false;
