@@ -18,6 +18,8 @@ namespace {
 
 constexpr auto kDrawnTimeout = std::chrono::seconds(15);
 constexpr auto kPoll = std::chrono::milliseconds(150);
+// Drawn once it reads the same so many times in a row.
+constexpr int kTimesSame = 3;
 // How often the probe asks the window manager to activate the window, as a pager does.
 constexpr int kPollsPerActivation = 10;
 
@@ -177,6 +179,7 @@ std::optional<std::vector<unsigned long>> TitleButtons(Display* display, Window 
                                                        bool fromScreen) {
     const auto deadline = Clock::now() + kDrawnTimeout;
     std::optional<std::vector<unsigned long>> last;
+    int times = 0;
     for (int poll = 0; Clock::now() < deadline; ++poll) {
         if (ActiveWindow(display) != window) {
             if (poll % kPollsPerActivation == 0) {
@@ -186,7 +189,8 @@ std::optional<std::vector<unsigned long>> TitleButtons(Display* display, Window 
         } else {
             std::optional<std::vector<unsigned long>> now =
                 ReadButtons(display, window, fromScreen);
-            if (now && last && *now == *last) {
+            times = now && last && *now == *last ? times + 1 : 1;
+            if (now && times == kTimesSame) {
                 return now;
             }
             last = std::move(now);

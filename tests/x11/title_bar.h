@@ -13,8 +13,8 @@ namespace glyphora::x11 {
 // The right part of the title bar that the window manager draws above `window`, where the
 // buttons are (the window's title, centred, and an icon on the left stay out of it), as the
 // screen shows it (`fromScreen`) or else as the frame's own top-level window holds it, once
-// `window` is the active one and its title bar is drawn (the same twice in a row). Nothing
-// if it does not get there in time.
+// `window` is the active one and its title bar is drawn (the same three times in a row).
+// Nothing if it does not get there in time.
 std::optional<std::vector<unsigned long>> TitleButtons(Display* display, Window window,
                                                        bool fromScreen);
 
