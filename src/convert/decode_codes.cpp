@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "codepage/ascii.h"
-#include "convert/filter_chars.h"
 #include "convert/plain_number.h"
 
 namespace glyphora {
@@ -18,75 +18,24 @@ namespace {
 constexpr Code kMaxCode = 255;
 constexpr TextView kChrOpen = u"chr(";
 
-// Only ASCII letters matter below: every character that survives the filters is ASCII, and
-// no other character lower-cases to one of them.
-Text LowerAscii(TextView text) {
-    Text lower(text);
-    for (char16_t& c : lower) {
-        c = AsciiLower(c);
-    }
-    return lower;
+// "chr(" in any case. Only ASCII letters matter: no other character lower-cases to one.
+bool BeginsChrList(TextView s) {
+    return s.size() >= kChrOpen.size() &&
+           std::equal(kChrOpen.begin(), kChrOpen.end(), s.begin(),
+                      [](char16_t open, char16_t c) { return open == AsciiLower(c); });
 }
 
-// Begins with "chr(" in any case and ends with a ")" of its own.
-bool IsChrList(TextView s) {
-    return s.size() > kChrOpen.size() && LowerAscii(s.substr(0, kChrOpen.size())) == kChrOpen &&
-           s.ends_with(u')');
-}
-
-Text WithMode0(const CodePage& page, TextView set) {
-    Text filter(1, page.Chr(0));
-    filter.append(set);
-    return filter;
-}
-
-// The value of leading decimal digits, saturating at 255 however many there are.
-Code SaturatedDigits(TextView digits) {
-    unsigned value = 0;
-    for (const char16_t c : digits) {
-        if (c < u'0' || c > u'9') {
-            break;
-        }
-        value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
-    }
-    return static_cast<Code>(std::min<unsigned>(value, kMaxCode));
-}
-
-// A piece of a Chr list: its leading integer (an optional "-" and digits) clamped to
-// 0..255; a negative number or a piece without one gives 0.
-Code ChrPieceCode(TextView piece) {
-    return piece.front() == u'-' ? Code{0} : SaturatedDigits(piece);
-}
-
-// Cuts the kept characters of `s` at every `separator` and appends what `unitOf` makes of
-// the code of each non-empty piece.
-template <typename PieceCode, typename Unit, typename UnitOf>
-void AppendPieces(TextView s, TextView set, TextView separator, PieceCode pieceCode,
-                  const CodePage& page, std::basic_string<Unit>& out, UnitOf unitOf) {
-    const Text kept = FilterChars(s, WithMode0(page, set), page);
-    const TextView f = kept;
-    // Every piece but the last is followed by a separator.
-    out.reserve(f.size() / (separator.size() + 1) + 1);
-    std::size_t start = 0;
-    while (start <= f.size()) {
-        const std::size_t next = std::min(f.find(separator, start), f.size());
-        const TextView piece = f.substr(start, next - start);
-        if (!piece.empty()) {
-            out.push_back(unitOf(pieceCode(piece)));
-        }
-        start = next + separator.size();
-    }
+// A value read, clamped to 0..255, as the byte that the decoder keeps for its code.
+char ClampedCode(unsigned value) {
+    return static_cast<char>(std::min<unsigned>(value, kMaxCode));
 }
 
 // The numbers separated by blanks, read in one pass, as the filter would keep them: the
 // characters other than digits and blanks are dropped, so they neither end a number nor
-// start one. `state` carries a number over to the next piece of the text. Appends what
-// `unitOf` makes of each code: the code itself as a byte, or its character.
-template <typename Unit, typename UnitOf>
-void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>& out,
-                    UnitOf unitOf) {
+// start one. `state` carries a number over to the next piece of the text.
+void ReadNumberList(TextView s, NumberListState& state, std::string& codes) {
     // Gathered in a small buffer and appended in runs, which costs less than one at a time.
-    std::array<Unit, 4096> run;
+    std::array<char, 4096> run;
     std::size_t inRun = 0;
     auto [value, inNumber] = state;
     for (const char16_t c : s) {
@@ -94,31 +43,25 @@ void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>&
             value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
             inNumber = true;
         } else if (c == u' ' && inNumber) {
-            run[inRun++] = unitOf(static_cast<Code>(std::min<unsigned>(value, kMaxCode)));
+            run[inRun++] = ClampedCode(value);
             if (inRun == run.size()) {
-                out.append(run.data(), inRun);
+                codes.append(run.data(), inRun);
                 inRun = 0;
             }
             value = 0;
             inNumber = false;
         }
     }
-    out.append(run.data(), inRun);
+    codes.append(run.data(), inRun);
     state = {value, inNumber};
 }
 
 // The end of the text ends its last number.
-template <typename Unit, typename UnitOf>
-void EndNumberList(NumberListState& state, std::basic_string<Unit>& out, UnitOf unitOf) {
+void EndNumberList(NumberListState& state, std::string& codes) {
     if (state.inNumber) {
-        out.push_back(unitOf(static_cast<Code>(std::min<unsigned>(state.value, kMaxCode))));
+        codes.push_back(ClampedCode(state.value));
     }
     state = {};
-}
-
-// A code as the byte that the decoder keeps.
-char CodeByte(Code code) {
-    return static_cast<char>(code);
 }
 
 // A kept character of a Chr list's piece.
@@ -139,8 +82,7 @@ void ReadChrPiece(char16_t c, ChrListState& state) {
 // A "chr(" ends the piece before it: a piece that has begun gives a character.
 void EndChrPiece(ChrListState& state, std::string& codes) {
     if (state.inPiece) {
-        const unsigned code = state.negative ? 0 : std::min<unsigned>(state.value, kMaxCode);
-        codes.push_back(static_cast<char>(code));
+        codes.push_back(ClampedCode(state.negative ? 0 : state.value));
     }
     state = {};
 }
@@ -196,68 +138,65 @@ void AppendCharsOf(std::string_view codes, const CodePage& page, Text& symbols) 
 // significant digits. Any longer text is a list.
 constexpr std::size_t kLongestNumber = 21;
 
-// The code text read in whichever of its three forms it has: appends what `unitOf` makes of
-// each code to `out`, and gives the code text to show instead when a single number was out
-// of range.
-template <typename Unit, typename UnitOf>
-std::optional<Text> Decode(TextView text, const CodePage& page, char16_t decimalSeparator,
-                           std::basic_string<Unit>& out, UnitOf unitOf) {
-    // The code text is read lower-cased, but only the Chr list has letters that matter:
-    // a plain number has none and the number list keeps only digits and blanks. So only
-    // that form pays for the lower-cased copy.
-    const TextView s = TrimBlanks(text);
-    std::optional<Text> corrected;
-    if (s.empty()) {
-        return corrected;
+// A code text without blanks that is a single number: its code, clamped to 0..255, with
+// the code text to show instead set in `corrected` when it was out of range; nothing when
+// `s` is no single number.
+std::optional<Code> SingleNumber(TextView s, char16_t decimalSeparator,
+                                 std::optional<Text>& corrected) {
+    const std::optional<std::int64_t> rounded = RoundedPlainNumber(s, decimalSeparator);
+    if (!rounded) {
+        return std::nullopt;
     }
-
-    if (const auto rounded = RoundedPlainNumber(s, decimalSeparator)) {
-        std::int64_t n = *rounded;
-        if (n < 0) {
-            n = -n;
-            Text digits;
-            AppendDecimal(digits, static_cast<std::uint64_t>(n));
-            corrected = std::move(digits);
-        }
-        if (n > kMaxCode) {
-            n = kMaxCode;
-            corrected = u"255";
-        }
-        out.push_back(unitOf(static_cast<Code>(n)));
-        return corrected;
+    std::int64_t n = *rounded;
+    if (n < 0) {
+        n = -n;
+        Text digits;
+        AppendDecimal(digits, static_cast<std::uint64_t>(n));
+        corrected = std::move(digits);
     }
+    if (n > kMaxCode) {
+        n = kMaxCode;
+        corrected = u"255";
+    }
+    return static_cast<Code>(n);
+}
 
-    if (IsChrList(s)) {
-        AppendPieces(LowerAscii(s), u"1234567890chr(-", kChrOpen, ChrPieceCode, page, out, unitOf);
+// Appends `from` to `to`, by moving it where `to` is empty.
+void MoveTo(std::string& to, std::string& from) {
+    if (to.empty()) {
+        to.swap(from);
     } else {
-        // Each number but the last is followed by a blank.
-        out.reserve(s.size() / 2 + 1);
-        NumberListState state;
-        ReadNumberList(s, state, out, unitOf);
-        EndNumberList(state, out, unitOf);
+        to += from;
     }
-    return corrected;
+    from.clear();
 }
 
 }  // namespace
 
 DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSeparator) {
+    // The form that a text typed into the code box mostly has, read without a decoder, as
+    // the whole text is at hand and need not be held.
     DecodeResult result;
-    result.corrected = Decode(text, page, decimalSeparator, result.symbols,
-                              [&](Code code) { return page.Chr(code); });
+    if (const std::optional<Code> code =
+            SingleNumber(TrimBlanks(text), decimalSeparator, result.corrected)) {
+        result.symbols.push_back(page.Chr(*code));
+    } else {
+        result = CodesDecoder(page, decimalSeparator).Finish(text);
+    }
     return result;
 }
 
 std::string DecodedCodes(TextView text, const CodePage& page, char16_t decimalSeparator) {
     std::string codes;
-    Decode(text, page, decimalSeparator, codes, CodeByte);
+    CodesDecoder(page, decimalSeparator).Finish(text, codes);
     return codes;
 }
 
-CodesDecoder::CodesDecoder(const CodePage& page, char16_t decimalSeparator)
-    : page_(page), decimalSeparator_(decimalSeparator) {}
-
 void CodesDecoder::Feed(TextView piece) {
+    Read(piece, false);
+}
+
+void CodesDecoder::Read(TextView piece, bool last) {
     while (form_ == Form::Undecided && !piece.empty()) {
         const std::size_t blanks = std::min(piece.find_first_not_of(u' '), piece.size());
         if (blanks > 0) {
@@ -270,16 +209,19 @@ void CodesDecoder::Feed(TextView piece) {
             Decide(Form::NumberList);
             break;
         }
-        held_.push_back(piece.front());
-        piece.remove_prefix(1);
-        if (held_.size() == kChrOpen.size() && LowerAscii(held_) == kChrOpen) {
+        // Up to the next blank, but no further than a single number can be long.
+        const std::size_t run =
+            std::min({piece.find(u' '), piece.size(), kLongestNumber + 1 - held_.size()});
+        held_.append(piece.substr(0, run));
+        piece.remove_prefix(run);
+        if (BeginsChrList(held_)) {
             Decide(Form::ChrOrNumberList);
         } else if (held_.size() > kLongestNumber) {
             Decide(Form::NumberList);
         }
     }
     if (form_ != Form::Undecided) {
-        ReadOn(piece);
+        ReadOn(piece, last);
     }
 }
 
@@ -289,20 +231,29 @@ void CodesDecoder::Decide(Form form) {
     if (blankAfter_) {
         begun.push_back(u' ');
     }
-    ReadOn(begun);
+    ReadOn(begun, false);
 }
 
-void CodesDecoder::ReadOn(TextView piece) {
+void CodesDecoder::ReadOn(TextView piece, bool last) {
     if (form_ == Form::NumberList) {
-        ReadNumberList(piece, list_, codes_, CodeByte);
+        // Each number but the last is followed by a blank.
+        codes_.reserve(codes_.size() + piece.size() / 2 + 1);
+        ReadNumberList(piece, list_, codes_);
         return;
     }
-    ReadNumberList(piece, list_, listCodes_, CodeByte);
-    ReadChrList(piece, chr_, chrCodes_);
-    if (const std::size_t last = piece.find_last_not_of(u' '); last != TextView::npos) {
-        endsInParenthesis_ = piece[last] == u')';
+    if (const std::size_t end = piece.find_last_not_of(u' '); end != TextView::npos) {
+        endsInParenthesis_ = piece[end] == u')';
     }
-    GiveAgreed();
+    // In the last piece the end is known, and only its reading is read on.
+    if (!last || endsInParenthesis_) {
+        ReadChrList(piece, chr_, chrCodes_);
+    }
+    if (!last || !endsInParenthesis_) {
+        ReadNumberList(piece, list_, listCodes_);
+    }
+    if (!last) {
+        GiveAgreed();
+    }
 }
 
 void CodesDecoder::GiveAgreed() {
@@ -342,25 +293,46 @@ void CodesDecoder::TakeCodes(std::string& into) {
     std::swap(into, codes_);
 }
 
-DecodeResult CodesDecoder::Finish() {
+DecodeResult CodesDecoder::Finish(TextView last) {
     DecodeResult result;
+    End(last, result.corrected);
+    AppendCharsOf(codes_, page_, result.symbols);
+    codes_.clear();
+    return result;
+}
+
+std::optional<Text> CodesDecoder::Finish(TextView last, std::string& codes) {
+    std::optional<Text> corrected;
+    End(last, corrected);
+    MoveTo(codes, codes_);
+    return corrected;
+}
+
+void CodesDecoder::End(TextView last, std::optional<Text>& corrected) {
+    Read(last, true);
     switch (form_) {
         case Form::Undecided:
-            result = DecodeCodes(held_, page_, decimalSeparator_);
+            // The whole text, without the blanks around it.
+            if (const std::optional<Code> code =
+                    SingleNumber(held_, decimalSeparator_, corrected)) {
+                codes_.push_back(static_cast<char>(*code));
+            } else {
+                ReadNumberList(held_, list_, codes_);
+                EndNumberList(list_, codes_);
+            }
             break;
         case Form::NumberList:
-            EndNumberList(list_, codes_, CodeByte);
-            result.symbols = TakeSymbols();
+            EndNumberList(list_, codes_);
             break;
         case Form::ChrOrNumberList:
+            // After what the two readings agreed on, the rest of the one that the end chose.
             if (endsInParenthesis_) {
                 EndChrList(chr_, chrCodes_);
-                codes_ += chrCodes_;
+                MoveTo(codes_, chrCodes_);
             } else {
-                EndNumberList(list_, listCodes_, CodeByte);
-                codes_ += listCodes_;
+                EndNumberList(list_, listCodes_);
+                MoveTo(codes_, listCodes_);
             }
-            result.symbols = TakeSymbols();
             break;
     }
     form_ = Form::Undecided;
@@ -372,7 +344,6 @@ DecodeResult CodesDecoder::Finish() {
     readingsDiffer_ = false;
     chrCodes_.clear();
     listCodes_.clear();
-    return result;
 }
 
 }  // namespace glyphora
