@@ -13,7 +13,7 @@ namespace glyphora {
 int SearchMain(const CodePage& page, char16_t decimalSeparator);
 
 // The service lives in a module of its own, loaded only when the bus starts it, so that the
-// command line starts without the bus's libraries. As the window's module, it holds its
+// command line starts without QtDBus and libdbus. As the window's module, it holds its
 // build's identity, which the program reads first, and its one entry refuses a program of
 // another build.
 inline constexpr const char* kSearchModule = "glyphora-search.so";
