@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "search/gnome_provider.h"
-#include "search/krunner_runner.h"
+#include "gnome_shell_adaptor.h"
+#include "krunner_adaptor.h"
+#include "search/bus_object.h"
 #include "search/search_start.h"
 #include "search/service.h"
 
@@ -22,9 +23,9 @@ int SearchMain(const CodePage& page, char16_t decimalSeparator) {
         return EXIT_FAILURE;
     }
     search::Service service(page, decimalSeparator);
-    QObject object;
-    new search::GnomeProvider(object, service);
-    new search::KRunnerRunner(object, service);
+    search::BusObject object(service);
+    new GnomeShellAdaptor(&object);
+    new KRunnerAdaptor(&object);
     const QString path = QString::fromUtf8(search::kObjectPath);
     const QString name = QString::fromUtf8(search::kBusName);
     if (!bus.registerObject(path, &object, QDBusConnection::ExportAdaptors)) {
