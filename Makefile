@@ -133,7 +133,7 @@ SHOTS := glyphora-closed.png glyphora-open.png glyphora-code-pages.png
 
 screenshots: build
 	@cd $(BUILD)/tests/window && \
-		QT_QPA_PLATFORM=offscreen ./window_frm1_test -silent writesPicturesOfTheWindow && \
+		QT_QPA_PLATFORM=offscreen ./window_converter_window_test -silent writesPicturesOfTheWindow && \
 		QT_QPA_PLATFORM=offscreen ./window_code_page_chooser_test -silent writesPictureOfTheChooser
 	@mkdir -p docs/screenshots
 	@cp $(addprefix $(BUILD)/tests/window/,$(SHOTS)) docs/screenshots/

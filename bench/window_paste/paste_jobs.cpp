@@ -41,12 +41,12 @@ PasteJobs::PasteJobs(QString text)
       bareSymbols_(new QLineEdit(&bare_)),
       bareCodes_(new QLineEdit(&bare_)) {
     codes_ = ToQString(EncodeSymbols(ToText(text_), true, closed_.page()));
-    test::ClickCheckBox(open_.Chk2());
+    test::ClickCheckBox(open_.descriptionCheck());
 
-    bare_.setFixedSize(closed_.frm().size());
-    bare_.setFont(closed_.frm().font());
+    bare_.setFixedSize(closed_.window().size());
+    bare_.setFont(closed_.window().font());
     for (auto [bare, box] :
-         {std::pair{bareSymbols_, closed_.txtS()}, {bareCodes_, closed_.txtN()}}) {
+         {std::pair{bareSymbols_, closed_.symbolBox()}, {bareCodes_, closed_.codeBox()}}) {
         bare->setGeometry(box->geometry());
         bare->setMaxLength(std::numeric_limits<int>::max());
     }
@@ -84,14 +84,14 @@ PasteTimes PasteJobs::BareLineEdits() {
 PasteTimes PasteJobs::Window(bool panelOpen) {
     test::TestWindow& window = panelOpen ? open_ : closed_;
     const Clock::time_point start = Clock::now();
-    test::Paste(window.txtS(), text_);
+    test::Paste(window.symbolBox(), text_);
     Settle();
     const Clock::time_point pasted = Clock::now();
-    test::PressEnter(window.txtS());
+    test::PressEnter(window.symbolBox());
     Settle();
     const Clock::time_point converted = Clock::now();
-    ExpectCodes(*window.txtN(), codes_, "window");
-    test::EraseAll(window.txtS());
+    ExpectCodes(*window.codeBox(), codes_, "window");
+    test::EraseAll(window.symbolBox());
     Settle();
     return {Milliseconds(start, pasted), Milliseconds(pasted, converted)};
 }

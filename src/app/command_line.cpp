@@ -11,7 +11,7 @@
 #include <type_traits>
 
 #include "cli/listed.h"
-#include "translations/translations.h"
+#include "messages/catalogues.h"
 
 namespace glyphora {
 namespace {

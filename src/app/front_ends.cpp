@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "app/module_loader.h"
-#include "cli/streams.h"
+#include "messages/catalogues.h"
+#include "messages/say.h"
 #include "search/search_start.h"
-#include "translations/translations.h"
 #include "window/window_start.h"
 
 namespace glyphora {
@@ -52,7 +52,7 @@ int SayNotLoaded(const LoadedModule& failed, const LoadTexts& texts) {
     }
     const char* message =
         failed.failure == Failure::OwnFileUnread ? texts.ownFileUnread : texts.notLoaded;
-    cli::Say(text(message).arg(failed.file, why).toStdString());
+    Say(text(message).arg(failed.file, why).toStdString());
     return EXIT_FAILURE;
 }
 

@@ -14,8 +14,9 @@
 #include "app/user_settings.h"
 #include "cli/commands.h"
 #include "cli/outcome.h"
-#include "cli/streams.h"
 #include "glyphora_version.h"
+#include "messages/output.h"
+#include "messages/say.h"
 #include "toolkit/qt_text.h"
 
 namespace glyphora {
@@ -31,10 +32,9 @@ std::vector<Text> Texts(const QStringList& values) {
 }
 
 int WriteOut(std::string_view text) {
-    cli::Outcome outcome;
-    cli::Output out(STDOUT_FILENO);
+    Output out(STDOUT_FILENO);
     out.Write(text);
-    return outcome.Finish(out);
+    return FinishWriting(out) ? cli::kDone : cli::kBadInput;
 }
 
 int RunWindow(const ModeCall& call) {
@@ -54,7 +54,7 @@ int RunShowInput(const ModeCall& call) {
     if (!shown) {
         // The window's application is not there to word the message.
         QCoreApplication app(call.argc, call.argv);
-        cli::Output out(STDOUT_FILENO);
+        Output out(STDOUT_FILENO);
         return outcome.Finish(out);
     }
     return OpenWindow(call.argc, call.argv, *call.page, UserDecimalSeparator(), &*shown);

@@ -18,10 +18,11 @@
 #include "app/options.h"
 #include "app/user_settings.h"
 #include "cli/commands.h"
-#include "cli/streams.h"
 #include "codepage/utf8.h"
+#include "messages/catalogues.h"
+#include "messages/say.h"
+#include "messages/standard_streams.h"
 #include "toolkit/qt_text.h"
-#include "translations/translations.h"
 
 namespace glyphora {
 namespace {
@@ -84,10 +85,10 @@ int Run(int argc, char* argv[], CoreApplication& core) {
     const std::variant<QStringList, BadArgument> arguments = Arguments(argc, argv);
     if (const auto* bad = std::get_if<BadArgument>(&arguments)) {
         core.Start();
-        cli::Say(Translate("CommandLine", "invalid UTF-8 at byte %1 of argument %2")
-                     .arg(bad->byte)
-                     .arg(bad->index)
-                     .toStdString());
+        Say(Translate("CommandLine", "invalid UTF-8 at byte %1 of argument %2")
+                .arg(bad->byte)
+                .arg(bad->index)
+                .toStdString());
         return cli::kBadInput;
     }
     const QStringList& words = std::get<QStringList>(arguments);
@@ -100,8 +101,7 @@ int Run(int argc, char* argv[], CoreApplication& core) {
         InstallTranslations();
         CommandLine worded;
         worded.Parse(words);
-        cli::Say(
-            worded.Error().toStdString(),
+        Say(worded.Error().toStdString(),
             Translate("CommandLine", "Try 'glyphora --help' for more information.").toStdString());
         return cli::kUsage;
     }
@@ -130,10 +130,10 @@ int Run(int argc, char* argv[], CoreApplication& core) {
 int RunProgram(int argc, char* argv[]) {
     // A reader that goes away ends the output quietly, through EPIPE, not through a signal.
     std::signal(SIGPIPE, SIG_IGN);
-    cli::HoldClosedStandardStreams();
+    HoldClosedStandardStreams();
     LeaveOutUtf8SwitchNotice();
-    if (!cli::RoomForTheToolkit()) {
-        cli::SayOutOfMemory();
+    if (!RoomForTheToolkit()) {
+        SayOutOfMemory();
         return cli::kBadInput;
     }
     // Kept beyond the run, so that running out of memory is said in the user's language when
@@ -144,10 +144,10 @@ int RunProgram(int argc, char* argv[]) {
     try {
         status = Run(argc, argv, core);
     } catch (const std::bad_alloc&) {
-        cli::SayOutOfMemory();
+        SayOutOfMemory();
     }
     // A message that could not be said is a failure, too.
-    return status == cli::kDone && cli::SayFailed() ? cli::kBadInput : status;
+    return status == cli::kDone && SayFailed() ? cli::kBadInput : status;
 }
 
 }  // namespace glyphora

@@ -11,9 +11,9 @@
 
 #include "cli/commands.h"
 #include "cli/page_refusal.h"
-#include "cli/streams.h"
 #include "codepage/locale_code_page.h"
-#include "translations/translations.h"
+#include "messages/catalogues.h"
+#include "messages/say.h"
 
 namespace glyphora {
 
@@ -54,13 +54,12 @@ ChosenPage ChooseCodePage(const Request& request) {
 
 int SayWhyNoPage(const ChosenPage& chosen) {
     if (const auto* refusal = std::get_if<PageRefusal>(&chosen)) {
-        cli::Say(cli::RefusalMessage(*refusal));
+        Say(cli::RefusalMessage(*refusal));
         // A page that could not be opened is no mistake of the user's.
         return std::holds_alternative<PageRefusal::NotOpened>(refusal->reason) ? EXIT_FAILURE
                                                                                : cli::kUsage;
     }
-    cli::Say(
-        Translate("CodePages", "the C library converts no single-byte code page").toStdString());
+    Say(Translate("CodePages", "the C library converts no single-byte code page").toStdString());
     return EXIT_FAILURE;
 }
 

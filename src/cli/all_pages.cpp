@@ -15,7 +15,8 @@
 #include "codepage/code_page_catalog.h"
 #include "convert/decode_codes.h"
 #include "convert/encode_symbols.h"
-#include "translations/translations.h"
+#include "messages/catalogues.h"
+#include "messages/say.h"
 
 namespace glyphora::cli {
 namespace {

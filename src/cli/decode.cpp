@@ -16,7 +16,8 @@
 #include "cli/streams.h"
 #include "codepage/utf8.h"
 #include "convert/decode_codes.h"
-#include "translations/translations.h"
+#include "messages/catalogues.h"
+#include "messages/say.h"
 
 namespace glyphora::cli {
 namespace {

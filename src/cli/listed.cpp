@@ -3,7 +3,7 @@
 
 #include "cli/listed.h"
 
-#include "translations/translations.h"
+#include "messages/catalogues.h"
 
 namespace glyphora::cli {
 namespace {

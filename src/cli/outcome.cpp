@@ -13,14 +13,16 @@
 #include "cli/commands.h"
 #include "cli/page_refusal.h"
 #include "cli/streams.h"
-#include "translations/translations.h"
+#include "messages/catalogues.h"
+#include "messages/output.h"
+#include "messages/say.h"
 
 namespace glyphora::cli {
 
 namespace {
 
-void Say(const char* text, const QString& argument) {
-    cli::Say(Translate("Messages", text).arg(argument).toStdString());
+void SayWith(const char* text, const QString& argument) {
+    Say(Translate("Messages", text).arg(argument).toStdString());
 }
 
 }  // namespace
@@ -46,49 +48,42 @@ void Outcome::HoldFailed() {
 }
 
 int Outcome::Finish(Output& out) const {
-    out.Flush();
+    const bool written = FinishWriting(out);
     if (out.Closed()) {
         return kDone;
     }
-    int status = kDone;
-    if (out.Error() != 0) {
-        Say(QT_TRANSLATE_NOOP("Messages", "cannot write the output: %1"),
-            QString::fromLocal8Bit(std::strerror(out.Error())));
-        status = kBadInput;
-    }
+    int status = written ? kDone : kBadInput;
     if (readError_ != 0) {
-        Say(QT_TRANSLATE_NOOP("Messages", "cannot read standard input: %1"),
-            QString::fromLocal8Bit(std::strerror(readError_)));
+        SayWith(QT_TRANSLATE_NOOP("Messages", "cannot read standard input: %1"),
+                QString::fromLocal8Bit(std::strerror(readError_)));
         status = kBadInput;
     }
     if (holdError_ != 0) {
-        Say(QT_TRANSLATE_NOOP("Messages", "cannot hold the codes of the text on disk: %1"),
-            QString::fromLocal8Bit(std::strerror(holdError_)));
+        SayWith(QT_TRANSLATE_NOOP("Messages", "cannot hold the codes of the text on disk: %1"),
+                QString::fromLocal8Bit(std::strerror(holdError_)));
         status = kBadInput;
     }
     if (unopened_) {
-        cli::Say(
-            RefusalMessage(PageRefusal{unopened_->name, PageRefusal::NotOpened{unopened_->error}}));
+        Say(RefusalMessage(PageRefusal{unopened_->name, PageRefusal::NotOpened{unopened_->error}}));
         status = kBadInput;
     }
     if (invalidAt_) {
-        Say(QT_TRANSLATE_NOOP("Messages", "invalid UTF-8 at byte %1"),
-            QString::number(*invalidAt_));
+        SayWith(QT_TRANSLATE_NOOP("Messages", "invalid UTF-8 at byte %1"),
+                QString::number(*invalidAt_));
         status = kBadInput;
     }
     if (withoutCode_ != 0) {
-        cli::Say(Translate("Messages", "%1 character(s) have no code in %2 and were written as 63",
-                           nullptr, PluralOf(withoutCode_))
-                     .arg(QString::number(withoutCode_), QString::fromStdString(page_->Name()))
-                     .toStdString());
+        Say(Translate("Messages", "%1 character(s) have no code in %2 and were written as 63",
+                      nullptr, PluralOf(withoutCode_))
+                .arg(QString::number(withoutCode_), QString::fromStdString(page_->Name()))
+                .toStdString());
         status = kBadInput;
     }
     if (withoutCharacter_ != 0) {
-        cli::Say(Translate("Messages",
-                           "%1 code(s) have no character in %2 and were written as U+FFFD", nullptr,
-                           PluralOf(withoutCharacter_))
-                     .arg(QString::number(withoutCharacter_), QString::fromStdString(page_->Name()))
-                     .toStdString());
+        Say(Translate("Messages", "%1 code(s) have no character in %2 and were written as U+FFFD",
+                      nullptr, PluralOf(withoutCharacter_))
+                .arg(QString::number(withoutCharacter_), QString::fromStdString(page_->Name()))
+                .toStdString());
         status = kBadInput;
     }
     return status;

@@ -12,9 +12,11 @@
 #include "codepage/code_page_catalog.h"
 #include "codepage/text.h"
 
-namespace glyphora::cli {
-
+namespace glyphora {
 class Output;
+}
+
+namespace glyphora::cli {
 
 // What went wrong during one run, said on standard error once the output is complete.
 class Outcome {

@@ -9,7 +9,7 @@
 
 #include "cli/listed.h"
 #include "codepage/digits.h"
-#include "translations/translations.h"
+#include "messages/catalogues.h"
 
 namespace glyphora::cli {
 namespace {

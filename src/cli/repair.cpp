@@ -14,9 +14,10 @@
 #include "cli/commands.h"
 #include "cli/outcome.h"
 #include "cli/streams.h"
+#include "messages/catalogues.h"
+#include "messages/say.h"
 #include "repair/read_back.h"
 #include "repair/readings.h"
-#include "translations/translations.h"
 
 namespace glyphora::cli {
 namespace {

@@ -13,8 +13,8 @@
 #include "codepage/code_page_catalog.h"
 #include "codepage/digits.h"
 #include "codepage/utf8.h"
+#include "messages/catalogues.h"
 #include "toolkit/no_character.h"
-#include "translations/translations.h"
 
 namespace glyphora::cli {
 

@@ -22,6 +22,11 @@ constexpr Char AsciiLower(Char c) {
     return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c;
 }
 
+template <typename Char>
+constexpr bool IsAsciiLetterOrDigit(Char c) {
+    return (c >= Char('0') && c <= Char('9')) || AsciiUpper(c) != AsciiLower(c);
+}
+
 // `text` with its ASCII letters in capitals, as the names of pages are compared.
 inline std::string AsciiUpperText(std::string_view text) {
     std::string upper(text);

@@ -216,9 +216,11 @@ std::optional<UnopenedPage> ForEachAcceptedTable(Visit visit) {
 }  // namespace
 
 OpenedPage OpenCodePage(std::string_view name) {
-    // An empty name would make iconv take the locale's character set, and what follows a
-    // "/" are iconv's options, not part of a page's name.
-    if (name.empty() || name.find('/') != std::string_view::npos) {
+    // glibc's iconv_open keeps only the letters, digits and "_-.,:" of a name, and takes the
+    // locale's character set for a name left empty ("", "!!!"); what follows a "/" are
+    // iconv's options, not part of a page's name.
+    const bool named = std::any_of(name.begin(), name.end(), IsAsciiLetterOrDigit<char>);
+    if (!named || name.find('/') != std::string_view::npos) {
         return PageRefusal{std::string(name), PageRefusal::Unknown{}};
     }
     int error = 0;

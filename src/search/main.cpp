@@ -4,23 +4,32 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
-#include <cstdio>
 #include <cstdlib>
 
 #include "gnome_shell_adaptor.h"
 #include "krunner_adaptor.h"
+#include "messages/catalogues.h"
+#include "messages/say.h"
 #include "search/bus_object.h"
 #include "search/search_start.h"
 #include "search/service.h"
 
 namespace glyphora {
+namespace {
+
+// Says why the service cannot run and gives the failing status.
+int CannotServe(const QString& why) {
+    Say(why.toStdString());
+    return EXIT_FAILURE;
+}
+
+}  // namespace
 
 int SearchMain(const CodePage& page, char16_t decimalSeparator) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        std::fprintf(stderr, "glyphora: cannot reach the session bus: %s\n",
-                     bus.lastError().message().toLocal8Bit().constData());
-        return EXIT_FAILURE;
+        return CannotServe(Translate("Search", "cannot reach the session bus: %1")
+                               .arg(bus.lastError().message().trimmed()));
     }
     search::Service service(page, decimalSeparator);
     search::BusObject object(service);
@@ -29,14 +38,12 @@ int SearchMain(const CodePage& page, char16_t decimalSeparator) {
     const QString path = QString::fromUtf8(search::kObjectPath);
     const QString name = QString::fromUtf8(search::kBusName);
     if (!bus.registerObject(path, &object, QDBusConnection::ExportAdaptors)) {
-        std::fprintf(stderr, "glyphora: cannot serve %s on the session bus\n", search::kObjectPath);
-        return EXIT_FAILURE;
+        return CannotServe(Translate("Search", "cannot serve %1 on the session bus").arg(path));
     }
     // The object is ready before the name is taken, so that the bus's first call finds it.
     if (!bus.registerService(name)) {
-        std::fprintf(stderr, "glyphora: cannot take the name %s: %s\n", search::kBusName,
-                     bus.lastError().message().toLocal8Bit().constData());
-        return EXIT_FAILURE;
+        return CannotServe(Translate("Search", "cannot take the name %1: %2")
+                               .arg(name, bus.lastError().message().trimmed()));
     }
     // The session ends with its bus, and so does the service.
     bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),

@@ -7,12 +7,12 @@
 #include <QDBusConnection>
 #include <chrono>
 
+#include "messages/catalogues.h"
 #include "repair/garbling.h"
 #include "search/answer.h"
 #include "search/query.h"
 #include "search/window_launch.h"
 #include "toolkit/qt_text.h"
-#include "translations/translations.h"
 
 namespace glyphora::search {
 namespace {

@@ -5,14 +5,16 @@
 
 #include <QProcess>
 #include <QTemporaryFile>
-#include <cstdio>
 #include <filesystem>
+
+#include "messages/catalogues.h"
+#include "messages/say.h"
 
 namespace glyphora::search {
 namespace {
 
 void SayNotOpened(const QString& why) {
-    std::fprintf(stderr, "glyphora: cannot open the window: %s\n", why.toLocal8Bit().constData());
+    Say(Translate("Search", "cannot open the window: %1").arg(why).toStdString());
 }
 
 }  // namespace

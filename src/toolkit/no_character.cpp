@@ -3,8 +3,8 @@
 
 #include "toolkit/no_character.h"
 
+#include "messages/catalogues.h"
 #include "toolkit/qt_text.h"
-#include "translations/translations.h"
 
 namespace glyphora {
 namespace {

@@ -186,7 +186,7 @@ With no option, opens the window.</source>
     </message>
 </context>
 <context>
-    <name>Frm1</name>
+    <name>ConverterWindow</name>
     <message>
         <source>The code page %1 cannot be opened.</source>
         <translation>Кодовую страницу %1 не удаётся открыть.</translation>
@@ -410,6 +410,22 @@ With no option, opens the window.</source>
     <message>
         <source>the search service&apos;s module of build %1 was loaded by a program of another build</source>
         <translation>модуль службы поиска из сборки %1 загружен программой из другой сборки</translation>
+    </message>
+    <message>
+        <source>cannot reach the session bus: %1</source>
+        <translation>не удалось подключиться к сеансовой шине: %1</translation>
+    </message>
+    <message>
+        <source>cannot serve %1 on the session bus</source>
+        <translation>не удалось предоставить %1 на сеансовой шине</translation>
+    </message>
+    <message>
+        <source>cannot take the name %1: %2</source>
+        <translation>не удалось занять имя %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the window: %1</source>
+        <translation>не удалось открыть окно: %1</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@
 #include <array>
 
 #include "window/code_list.h"
-#include "window/color_box.h"
+#include "window/conversion_box.h"
 
 namespace glyphora {
 namespace {
@@ -27,21 +27,6 @@ struct Buddy {
     QLabel* label;
     QWidget* control;
 };
-
-struct Direction {
-    BoxColor color;
-    const char* description;
-};
-
-constexpr std::array kDirections{
-    Direction{SourceColor,
-              QT_TRANSLATE_NOOP("Accessibility", "Source: conversions start from this box")},
-    Direction{TargetColor,
-              QT_TRANSLATE_NOOP("Accessibility", "Target: receives the result of a conversion")},
-};
-// The neutral colour: both boxes are empty.
-constexpr const char* kNoDirection =
-    QT_TRANSLATE_NOOP("Accessibility", "No direction: both boxes are empty");
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("Accessibility", text);
@@ -69,25 +54,25 @@ void ActAsWindow(QWidget& window) {
 }
 
 void NameControls(const Controls& c) {
-    // Labels are read by their captions. The boxes' descriptions follow their colours, the
+    // Labels are read by their captions. The boxes' descriptions follow the direction, the
     // list's the code page, and the version label is named where its caption is written.
     // Names and descriptions are spoken in the user's language, except that a button or check
     // box is named by the caption it shows, so that voice control finds it by the word on the
     // screen.
     const std::array texts{
-        AccessibleText{c.txtS, QT_TRANSLATE_NOOP("Accessibility", "Symbols"), nullptr},
-        AccessibleText{c.txtN, QT_TRANSLATE_NOOP("Accessibility", "Codes"), nullptr},
+        AccessibleText{c.symbolBox, QT_TRANSLATE_NOOP("Accessibility", "Symbols"), nullptr},
+        AccessibleText{c.codeBox, QT_TRANSLATE_NOOP("Accessibility", "Codes"), nullptr},
         AccessibleText{
-            c.K01, nullptr,
+            c.convertButton, nullptr,
             QT_TRANSLATE_NOOP("Accessibility", "Converts the source box into the target box")},
         AccessibleText{
-            c.Chk1, nullptr,
+            c.prefixCheck, nullptr,
             QT_TRANSLATE_NOOP("Accessibility", "Writes the codes as Chr() terms joined by &")},
-        AccessibleText{c.L1, QT_TRANSLATE_NOOP("Accessibility", "Code list"), nullptr},
+        AccessibleText{c.codeList, QT_TRANSLATE_NOOP("Accessibility", "Code list"), nullptr},
         AccessibleText{
-            c.Chk2, nullptr,
+            c.descriptionCheck, nullptr,
             QT_TRANSLATE_NOOP("Accessibility", "Opens the description panel below the list")},
-        AccessibleText{c.Descr, QT_TRANSLATE_NOOP("Accessibility", "Description"),
+        AccessibleText{c.descriptionBox, QT_TRANSLATE_NOOP("Accessibility", "Description"),
                        QT_TRANSLATE_NOOP("Accessibility",
                                          "Name, family, class and note of the selected code")},
     };
@@ -101,9 +86,9 @@ void NameControls(const Controls& c) {
     }
     // The captions hold no '&', so the buddies add no keyboard shortcuts.
     const std::array buddies{
-        Buddy{c.Label1_txtS, c.txtS},
-        Buddy{c.Label1_txtN, c.txtN},
-        Buddy{c.Descrc, c.Descr},
+        Buddy{c.symbolLabel, c.symbolBox},
+        Buddy{c.codeLabel, c.codeBox},
+        Buddy{c.descriptionLabel, c.descriptionBox},
     };
     for (const Buddy& buddy : buddies) {
         buddy.label->setBuddy(buddy.control);
@@ -118,15 +103,6 @@ void DescribeCodeList(CodeList& list, const CodePage& page) {
             "code. A double click loads the code into both boxes; the context menu copies it "
             "or chooses another code page.")
             .arg(QString::fromStdString(page.Name())));
-}
-
-QString DirectionDescription(BoxColor color) {
-    for (const Direction& direction : kDirections) {
-        if (direction.color == color) {
-            return Translated(direction.description);
-        }
-    }
-    return Translated(kNoDirection);
 }
 
 }  // namespace glyphora

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "codepage/code_page.h"
-#include "window/box_colors.h"
 #include "window/controls.h"
 
 namespace glyphora {
@@ -15,20 +14,16 @@ namespace glyphora {
 class CodeList;
 
 // Makes `window` a window to assistive technology, which screen readers announce by its
-// caption, instead of the client area that a plain top-level widget is. The toolkit keeps
-// the first interface it makes for a widget, and Qt 6.8 makes the window's as soon as its
+// caption, instead of the client area that a plain top-level widget is. Qt keeps the first
+// interface it makes for a widget, and Qt 6.8 makes the window's as soon as its
 // title or its children change, so this comes first in the window's constructor.
 void ActAsWindow(QWidget& window);
 
 // Names and describes the controls for assistive technology and makes each box
-// the buddy of its label. The conversion boxes describe their direction themselves.
+// the buddy of its label. The conversion boxes describe their roles themselves.
 void NameControls(const Controls& controls);
 
 // Describes the list of codes for assistive technology, with the code page it shows.
 void DescribeCodeList(CodeList& list, const CodePage& page);
-
-// What the background colour of a conversion box tells a sighted user: whether the next
-// conversion starts from the box, fills it, or has no direction.
-QString DirectionDescription(BoxColor color);
 
 }  // namespace glyphora

@@ -10,10 +10,9 @@
 
 namespace glyphora {
 
-// The background of a conversion box, which is also the direction of the next conversion.
-// It is either a fixed colour or a palette role. A role is kept as the role itself, not as
-// the colour it resolves to, so that it follows the desktop theme and never equals a fixed
-// colour, whatever colours the theme uses.
+// The background of a conversion box or of what else stands on the window's face: either a
+// fixed colour or a palette role. A role is kept as the role itself, not as the colour it
+// resolves to, so that it follows the desktop theme.
 class BoxColor {
   public:
     // The button face, the designed background of the boxes and of the window.
@@ -52,9 +51,14 @@ class BoxColor {
     std::variant<QPalette::ColorRole, QRgb> value_ = QPalette::Button;
 };
 
+// The window's face, on which the controls stand.
+inline constexpr QPalette::ColorRole kWindowFace = QPalette::Button;
+
 // The box that was edited last; conversions start from it.
 inline constexpr BoxColor SourceColor{255, 255, 255};
 // The box that receives the result.
 inline constexpr BoxColor TargetColor{236, 255, 236};
+// Both boxes while there is no direction: the window's face.
+inline constexpr BoxColor NeutralColor{kWindowFace};
 
 }  // namespace glyphora

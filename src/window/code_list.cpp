@@ -67,12 +67,12 @@ CodeList::CodeList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    viewport()->setBackgroundRole(QPalette::Button);
+    viewport()->setBackgroundRole(kWindowFace);
     // The rows stand on the button face, not on the ground of boxes.
-    new ReadableText(*this, BoxColor(QPalette::Button));
+    new ReadableText(*this, BoxColor(kWindowFace));
 }
 
-void CodeList::ShowCodes(const CharTable& table, const CodePage& page) {
+void CodeList::showCodes(const CharTable& table, const CodePage& page) {
     table_ = &table;
     page_ = &page;
     QStringList captions;
@@ -89,12 +89,12 @@ void CodeList::ShowCodes(const CharTable& table, const CodePage& page) {
     }
 }
 
-int CodeList::ListIndex() const {
+int CodeList::selectedRow() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.front());
 }
 
-void CodeList::SetListIndex(int row) {
+void CodeList::selectRow(int row) {
     if (row < 0) {
         clearSelection();
     }
@@ -103,10 +103,10 @@ void CodeList::SetListIndex(int row) {
 
 void CodeList::resizeEvent(QResizeEvent* event) {
     QListWidget::resizeEvent(event);
-    FitRows();
+    fitRows();
 }
 
-void CodeList::FitRows() {
+void CodeList::fitRows() {
     setGridSize(QSize(viewport()->width() / kColumns, RowHeight(font())));
 }
 
@@ -132,27 +132,27 @@ void CodeList::mouseDoubleClickEvent(QMouseEvent* event) {
 void CodeList::contextMenuEvent(QContextMenuEvent* event) {
     // The mouse asks on the viewport, at the row under it; the keyboard asks on the list.
     if (event->reason() == QContextMenuEvent::Keyboard) {
-        OpenKeyboardMenu();
+        openKeyboardMenu();
     } else {
-        OpenMenu(indexAt(event->pos()).row(), event->pos());
+        openMenu(indexAt(event->pos()).row(), event->pos());
     }
 }
 
 void CodeList::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         // A code without a character has none to copy, and the clipboard keeps what it has.
-        if (const int row = ListIndex(); row >= 0 && page_->Defined(static_cast<Code>(row))) {
+        if (const int row = selectedRow(); row >= 0 && page_->Defined(static_cast<Code>(row))) {
             QApplication::clipboard()->setText(CharacterText(*page_, static_cast<Code>(row)));
         }
         return;
     }
     // The desktop's other key for the context menu, which the toolkit leaves to programs.
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        OpenKeyboardMenu();
+        openKeyboardMenu();
         return;
     }
     if (const std::optional<char32_t> typed = TypedCharacter(*event)) {
-        SelectCharacter(*typed);
+        selectCharacter(*typed);
         return;
     }
     QListWidget::keyPressEvent(event);
@@ -162,34 +162,34 @@ bool CodeList::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip) {
         return QListWidget::viewportEvent(event);
     }
-    ShowToolTip(static_cast<QHelpEvent&>(*event));
+    showToolTip(static_cast<QHelpEvent&>(*event));
     return true;
 }
 
-void CodeList::OpenMenu(int row, QPoint viewportPos) {
+void CodeList::openMenu(int row, QPoint viewportPos) {
     if (menu_ == nullptr) {
         menu_ = new ListMenu(this);
-        connect(menu_, &ListMenu::CodePageChosen, this, &CodeList::CodePageChosen);
+        connect(menu_, &ListMenu::codePageChosen, this, &CodeList::codePageChosen);
     }
     // Outside the rows there is nothing to copy.
     const std::optional<Code> code =
         row >= 0 ? std::optional(static_cast<Code>(row)) : std::nullopt;
-    menu_->Open(*table_, *page_, code, viewport()->mapToGlobal(viewportPos));
+    menu_->openFor(*table_, *page_, code, viewport()->mapToGlobal(viewportPos));
 }
 
-void CodeList::OpenKeyboardMenu() {
+void CodeList::openKeyboardMenu() {
     // The menu of the selected row, on the row that has the focus.
     const QListWidgetItem* focused = currentItem();
-    OpenMenu(ListIndex(), focused != nullptr ? visualItemRect(focused).center() : QPoint());
+    openMenu(selectedRow(), focused != nullptr ? visualItemRect(focused).center() : QPoint());
 }
 
-void CodeList::SelectCharacter(char32_t ch) {
-    SetListIndex(page_->Holds(ch) ? page_->Asc(ch) : -1);
+void CodeList::selectCharacter(char32_t ch) {
+    selectRow(page_->Holds(ch) ? page_->Asc(ch) : -1);
 }
 
 // As the list would for rows with tooltips of their own: the tip stays while the pointer is
 // on the row, and outside the rows none shows.
-void CodeList::ShowToolTip(QHelpEvent& request) {
+void CodeList::showToolTip(QHelpEvent& request) {
     const QModelIndex index = indexAt(request.pos());
     const QString tip =
         index.isValid() ? RowToolTip(*page_, static_cast<Code>(index.row())) : QString();

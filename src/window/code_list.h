@@ -27,17 +27,17 @@ class CodeList : public QListWidget {
     // Shows a row for every code of `table`, whose characters are those of `page`, and
     // answers from both from now on; the selection stays. Both must outlive the list, or the
     // next call.
-    void ShowCodes(const CharTable& table, const CodePage& page);
+    void showCodes(const CharTable& table, const CodePage& page);
 
     // The selected row, -1 for none. The current row alone does not count: focus puts it on
     // the first row without selecting anything.
-    int ListIndex() const;
+    int selectedRow() const;
     // Selects `row`; -1 leaves no row selected.
-    void SetListIndex(int row);
+    void selectRow(int row);
 
   signals:
     // The user chose the code page called `name` in the context menu.
-    void CodePageChosen(const QString& name);
+    void codePageChosen(const QString& name);
 
   protected:
     // The column width follows the visible width.
@@ -53,13 +53,13 @@ class CodeList : public QListWidget {
     static constexpr int kColumns = 3;
 
     // Each column as wide as a third of the visible width, each row a line of text high.
-    void FitRows();
+    void fitRows();
     // Opens the menu of `row` (-1: none) at `viewportPos`, a point of the viewport.
-    void OpenMenu(int row, QPoint viewportPos);
-    void OpenKeyboardMenu();
+    void openMenu(int row, QPoint viewportPos);
+    void openKeyboardMenu();
     // Selects the row of `ch`, or none when the code page lacks it.
-    void SelectCharacter(char32_t ch);
-    void ShowToolTip(QHelpEvent& request);
+    void selectCharacter(char32_t ch);
+    void showToolTip(QHelpEvent& request);
 
     const CharTable* table_ = nullptr;
     const CodePage* page_ = nullptr;

@@ -17,24 +17,24 @@ CodePageMenu::CodePageMenu(QWidget* parent)
     pages_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     connect(this, &QMenu::aboutToShow, this, [this] {
         if (pages_->actions().isEmpty()) {
-            Fill();
+            fill();
         }
-        CheckCurrent();
+        checkCurrent();
     });
     connect(pages_, &QActionGroup::triggered, this, [this](QAction* page) {
         const QString name = page->data().toString();
-        CheckCurrent();
+        checkCurrent();
         if (name != current_) {
-            emit Chosen(name);
+            emit chosen(name);
         }
     });
 }
 
-void CodePageMenu::SetCurrent(const QString& name) {
+void CodePageMenu::setCurrent(const QString& name) {
     current_ = name;
 }
 
-void CodePageMenu::Fill() {
+void CodePageMenu::fill() {
     std::map<const PageFamily*, QMenu*> submenus;
     for (const PageFamily* family : PageFamilies()) {
         submenus[family] = addMenu(QCoreApplication::translate("CodePages", family->caption));
@@ -55,7 +55,7 @@ void CodePageMenu::Fill() {
     }
 }
 
-void CodePageMenu::CheckCurrent() {
+void CodePageMenu::checkCurrent() {
     for (QAction* page : pages_->actions()) {
         page->setChecked(page->data().toString() == current_);
     }

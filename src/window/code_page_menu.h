@@ -20,15 +20,15 @@ class CodePageMenu : public QMenu {
     explicit CodePageMenu(QWidget* parent);
 
     // Checks the page called `name`, the one in use.
-    void SetCurrent(const QString& name);
+    void setCurrent(const QString& name);
 
   signals:
     // The user chose the page called `name`, another than the one in use.
-    void Chosen(const QString& name);
+    void chosen(const QString& name);
 
   private:
-    void Fill();
-    void CheckCurrent();
+    void fill();
+    void checkCurrent();
 
     QActionGroup* pages_;
     QString current_;

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "window/code_list.h"
-#include "window/color_box.h"
+#include "window/conversion_box.h"
 #include "window/layout.h"
 
 namespace glyphora {
@@ -44,17 +44,17 @@ Controls CreateControls(QWidget& window) {
             previous = control;
         }
     };
-    create(made.Label1_txtS);
-    create(made.txtS);
-    create(made.Label1_txtN);
-    create(made.txtN);
-    create(made.K01);
-    create(made.Chk1);
-    create(made.Ver01);
-    create(made.L1);
-    create(made.Chk2);
-    create(made.Descrc);
-    create(made.Descr);
+    create(made.symbolLabel);
+    create(made.symbolBox);
+    create(made.codeLabel);
+    create(made.codeBox);
+    create(made.convertButton);
+    create(made.prefixCheck);
+    create(made.versionLabel);
+    create(made.codeList);
+    create(made.descriptionCheck);
+    create(made.descriptionLabel);
+    create(made.descriptionBox);
     Q_ASSERT(design == kControls.end());
     return made;
 }

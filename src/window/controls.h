@@ -12,22 +12,22 @@ class QWidget;
 namespace glyphora {
 
 class CodeList;
-class ColorBox;
+class ConversionBox;
 
 // The controls of the window, each of the kind it is used as, in the order of the table of
 // their designs, which is the tab order.
 struct Controls {
-    QLabel* Label1_txtS = nullptr;
-    ColorBox* txtS = nullptr;
-    QLabel* Label1_txtN = nullptr;
-    ColorBox* txtN = nullptr;
-    QPushButton* K01 = nullptr;
-    QCheckBox* Chk1 = nullptr;
-    QLabel* Ver01 = nullptr;
-    CodeList* L1 = nullptr;
-    QCheckBox* Chk2 = nullptr;
-    QLabel* Descrc = nullptr;
-    QPlainTextEdit* Descr = nullptr;
+    QLabel* symbolLabel = nullptr;
+    ConversionBox* symbolBox = nullptr;
+    QLabel* codeLabel = nullptr;
+    ConversionBox* codeBox = nullptr;
+    QPushButton* convertButton = nullptr;
+    QCheckBox* prefixCheck = nullptr;
+    QLabel* versionLabel = nullptr;
+    CodeList* codeList = nullptr;
+    QCheckBox* descriptionCheck = nullptr;
+    QLabel* descriptionLabel = nullptr;
+    QPlainTextEdit* descriptionBox = nullptr;
 };
 
 // Makes the controls of `window` as its children: named, placed, sized and captioned as

@@ -53,11 +53,11 @@ ListMenu::ListMenu(QWidget* list) : QMenu(list), codePages_(new CodePageMenu(thi
                            QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
     addSeparator();
     addMenu(codePages_);
-    connect(codePages_, &CodePageMenu::Chosen, this, &ListMenu::CodePageChosen);
+    connect(codePages_, &CodePageMenu::chosen, this, &ListMenu::codePageChosen);
 }
 
-void ListMenu::Open(const CharTable& table, const CodePage& page, std::optional<Code> row,
-                    QPoint globalPos) {
+void ListMenu::openFor(const CharTable& table, const CodePage& page, std::optional<Code> row,
+                       QPoint globalPos) {
     table_ = &table;
     page_ = &page;
     row_ = row.value_or(0);
@@ -66,7 +66,7 @@ void ListMenu::Open(const CharTable& table, const CodePage& page, std::optional<
     }
     // A code without a character has none to copy.
     copies_.front()->setEnabled(row.has_value() && page.Defined(*row));
-    codePages_->SetCurrent(QString::fromStdString(page.Name()));
+    codePages_->setCurrent(QString::fromStdString(page.Name()));
     popup(globalPos);
 }
 

@@ -26,12 +26,12 @@ class ListMenu : public QMenu {
     // Opens the menu at `globalPos` for `row` of `table`, whose characters are those of
     // `page`; without a row there is nothing to copy. Both must outlive the menu while it is
     // open.
-    void Open(const CharTable& table, const CodePage& page, std::optional<Code> row,
-              QPoint globalPos);
+    void openFor(const CharTable& table, const CodePage& page, std::optional<Code> row,
+                 QPoint globalPos);
 
   signals:
     // The user chose the code page called `name`.
-    void CodePageChosen(const QString& name);
+    void codePageChosen(const QString& name);
 
   private:
     const CharTable* table_ = nullptr;

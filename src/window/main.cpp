@@ -4,20 +4,20 @@
 #include <QApplication>
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
+#include "messages/catalogues.h"
+#include "messages/say.h"
 #include "toolkit/no_character.h"
 #include "toolkit/qt_text.h"
-#include "translations/translations.h"
-#include "window/display.h"
-#include "window/frm1.h"
+#include "window/converter_window.h"
+#include "window/platform/display.h"
+#include "window/platform/x11_desktop_entry.h"
 #include "window/window_start.h"
-#include "window/x11_desktop_entry.h"
 
 namespace glyphora {
 namespace {
@@ -32,8 +32,7 @@ std::string_view Environment(const char* name) {
 template <typename Reason>
 int CannotOpen(int& argc, char* argv[], const Reason& reason) {
     const QCoreApplication core(argc, argv);
-    const QString said = QStringLiteral("glyphora: ") + reason() + u'\n';
-    std::fputs(said.toUtf8().constData(), stderr);
+    Say(reason().toStdString());
     return EXIT_FAILURE;
 }
 
@@ -47,23 +46,27 @@ constexpr std::array<const char*, 2> kCannotConnect = {
 
 int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator,
          const Text* shown) {
+    DisplayEnvironment environment{.platform = Environment("QT_QPA_PLATFORM"),
+                                   .x11Display = Environment("DISPLAY"),
+                                   .waylandDisplay = Environment("WAYLAND_DISPLAY"),
+                                   .waylandSocket = Environment("WAYLAND_SOCKET"),
+                                   .sessionType = Environment("XDG_SESSION_TYPE"),
+                                   .currentDesktop = Environment("XDG_CURRENT_DESKTOP")};
+    if (const std::string_view preferred = PreferredPlatform(environment); !preferred.empty()) {
+        qputenv("QT_QPA_PLATFORM",
+                QByteArray(preferred.data(), static_cast<qsizetype>(preferred.size())));
+        environment.platform = preferred;
+    }
     // Without a display, or with one where no server runs, the toolkit would abort with a
     // core dump.
-    const std::string_view platform = Environment("QT_QPA_PLATFORM");
-    const std::string_view x11Display = Environment("DISPLAY");
-    const std::string_view waylandDisplay = Environment("WAYLAND_DISPLAY");
-    if (!DisplayAvailable(platform, x11Display, waylandDisplay)) {
+    if (!DisplayAvailable(environment.platform, environment.x11Display,
+                          environment.waylandDisplay)) {
         return CannotOpen(argc, argv, [] {
             return Translate("Window",
                              "no display available (DISPLAY and WAYLAND_DISPLAY are not set)");
         });
     }
-    const std::vector<DisplayServer> tried =
-        DisplaysTried({.platform = platform,
-                       .x11Display = x11Display,
-                       .waylandDisplay = waylandDisplay,
-                       .waylandSocket = Environment("WAYLAND_SOCKET"),
-                       .sessionType = Environment("XDG_SESSION_TYPE")});
+    const std::vector<DisplayServer> tried = DisplaysTried(environment);
     const std::string_view runtimeDir = Environment("XDG_RUNTIME_DIR");
     if (!tried.empty() && std::ranges::none_of(tried, [runtimeDir](const DisplayServer& display) {
             return DisplayReachable(display, runtimeDir);
@@ -80,11 +83,11 @@ int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator
     InstallTranslations();
     // Names the desktop entry, whose icon and name docks show for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glyphora.Glyphora"));
-    Frm1 window(BuildShownCharTable(page), page, decimalSeparator);
+    ConverterWindow window(BuildShownCharTable(page), page, decimalSeparator);
     NameDesktopEntryOnX11(window, QGuiApplication::desktopFileName());
     window.show();
     if (shown != nullptr) {
-        window.TypeAndConvert(ToQString(*shown));
+        window.typeAndConvert(ToQString(*shown));
     }
     return QApplication::exec();
 }

@@ -3,11 +3,11 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "translations/translations.h"
+#include "messages/catalogues.h"
+#include "messages/say.h"
 #include "window/window_start.h"
 
 extern "C" __attribute__((visibility("default"))) const char glyphora_window_identity[] =
@@ -19,12 +19,11 @@ extern "C" __attribute__((visibility("default"))) int glyphora_window_start(
     if (programIdentity == nullptr || std::strcmp(programIdentity, glyphora_window_identity) != 0) {
         // Only the toolkit's core, to word the message, as the window would need the page.
         QCoreApplication app(argc, argv);
-        const QString message =
-            glyphora::Translate("Window",
-                                "the window's module of build %1 was loaded by a program of "
-                                "another build")
-                .arg(QString::fromLatin1(glyphora_window_identity));
-        std::fprintf(stderr, "glyphora: %s\n", message.toLocal8Bit().constData());
+        glyphora::Say(glyphora::Translate("Window",
+                                          "the window's module of build %1 was loaded by a "
+                                          "program of another build")
+                          .arg(QString::fromLatin1(glyphora_window_identity))
+                          .toStdString());
         return EXIT_FAILURE;
     }
     return glyphora::Main(argc, argv, *page, decimalSeparator, shown);

@@ -23,23 +23,23 @@ QPalette SchemeOf(const QWidget& widget) {
 ReadableText::ReadableText(QWidget& widget, BoxColor background, Drawing drawing)
     : QObject(&widget), widget_(widget), background_(background), drawing_(drawing) {
     widget_.installEventFilter(this);
-    Apply();
+    apply();
 }
 
-void ReadableText::SetBackground(BoxColor background) {
+void ReadableText::setBackground(BoxColor background) {
     background_ = background;
-    Apply();
+    apply();
 }
 
 bool ReadableText::eventFilter(QObject* watched, QEvent* event) {
     // Setting the same palette again raises no further change, which ends the loop.
     if (watched == &widget_ && event->type() == QEvent::PaletteChange) {
-        Apply();
+        apply();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ReadableText::Apply() {
+void ReadableText::apply() {
     widget_.setPalette(ReadablePalette(SchemeOf(widget_), background_, drawing_));
 }
 

@@ -20,13 +20,13 @@ class ReadableText : public QObject {
   public:
     ReadableText(QWidget& widget, BoxColor background, Drawing drawing = Drawing::Surface);
 
-    void SetBackground(BoxColor background);
+    void setBackground(BoxColor background);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void Apply();
+    void apply();
 
     QWidget& widget_;
     BoxColor background_;

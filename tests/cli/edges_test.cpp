@@ -141,7 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
                 kTryHelp,
             2},
         Case{"letters of a right-to-left script", Args({"-t", "\u05D0\u0627"}), "",
-             "glyphora: Unexpected argument '\u05D0\u0627'.\n" + kTryHelp, 2}));
+             "glyphora: Unexpected argument '\u05D0\u0627'.\n" + kTryHelp, 2},
+        // The search service says what D-Bus's library says of the bus's address, which
+        // quotes the address.
+        Case{"the session bus's address",
+             Call{{"--search-provider"},
+                  "",
+                  {"LC_ALL=C.UTF-8", "DBUS_SESSION_BUS_ADDRESS=unix:path=/run/\x1b[31mbus"}},
+             "",
+             "glyphora: cannot reach the session bus: In D-Bus address, character '\\033' should "
+             "have been escaped\n",
+             1}));
 
 // The note on a corrected number comes after the output it is about.
 INSTANTIATE_TEST_SUITE_P(
@@ -179,12 +189,13 @@ TEST(LongNumbersOutOfRange, AreNotedOnceOnEveryPage) {
     EXPECT_TRUE(ran.out.starts_with("windows-1252\tÿ\n")) << ran.out;
 }
 
-// A name with iconv's options ("//TRANSLIT") or none at all is no code page, in any mode and
-// under any locale.
+// A name with iconv's options ("//TRANSLIT"), none at all, or one of which glibc keeps nothing
+// ("!!!") is no code page, in any mode and under any locale.
 TEST(PageNames, WithIconvsOptionsAreUnknownEverywhere) {
     const std::vector<std::vector<std::string>> modes = {
         {"-t"}, {"-e", "x"}, {"-d", "65"}, {"--describe", "65"}, {}};
-    for (const std::string name : {"/", "//", "//TRANSLIT", "KOI8-R//TRANSLIT", "CP1251/"}) {
+    for (const std::string name :
+         {"/", "//", "//TRANSLIT", "KOI8-R//TRANSLIT", "CP1251/", "!!!", "#", " "}) {
         for (const char* locale : {"C", "C.UTF-8", "en_US.UTF-8"}) {
             for (std::vector<std::string> arguments : modes) {
                 arguments.insert(arguments.begin(), {"-p", name});

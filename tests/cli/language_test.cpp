@@ -149,6 +149,22 @@ TEST(Language, MessagesReadInTheUsersLanguage) {
     }
 }
 
+// The search service says why it cannot serve in the user's language, too.
+TEST(Language, TheSearchServiceSaysWhyInTheUsersLanguage) {
+    // D-Bus's library refuses the address in English, whatever the language.
+    const std::string refused = ": In D-Bus address, character '\\033' should have been escaped\n";
+    for (const auto& [environments, expected] :
+         {std::pair{kEnglish, "glyphora: cannot reach the session bus" + refused},
+          std::pair{kRussian, "glyphora: не удалось подключиться к сеансовой шине" + refused}}) {
+        for (Environment environment : environments) {
+            environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/run/\x1b[31mbus");
+            const Ran ran = RunIn(environment, {"--search-provider"});
+            EXPECT_EQ(ran.err, expected) << Shown(environment);
+            EXPECT_EQ(ran.status, 1) << Shown(environment);
+        }
+    }
+}
+
 // Russian has three plural forms, chosen by the last digits; English two.
 TEST(Language, CountsTakeTheirPluralForms) {
     struct Count {

@@ -60,7 +60,7 @@ class WaylandWindowTest : public QObject {
   private slots:
     void init() {
         window_ = std::make_unique<TestWindow>();
-        QVERIFY(QTest::qWaitForWindowExposed(&window_->frm()));
+        QVERIFY(QTest::qWaitForWindowExposed(&window_->window()));
     }
     void cleanup() { window_.reset(); }
 
@@ -73,10 +73,10 @@ class WaylandWindowTest : public QObject {
 void WaylandWindowTest::innerAreaKeepsItsDesignedHeight() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     TestWindow& w = *window_;
-    const QMargins frame = w.frm().windowHandle()->frameMargins();
+    const QMargins frame = w.window().windowHandle()->frameMargins();
     const int frameHeight = frame.top() + frame.bottom();
-    QCOMPARE(w.frm().minimumSize(), w.frm().maximumSize());
-    QCOMPARE(w.frm().width(), 416);
+    QCOMPARE(w.window().minimumSize(), w.window().maximumSize());
+    QCOMPARE(w.window().width(), 416);
     // A drawn frame of 30 pixels or less leaves the outer heights of 230 and 339; a taller
     // one, such as the toolkit's, or one not known, leaves the inner heights of 200 and 309.
     const auto inner = [&](int outer, int designedInner) {
@@ -85,26 +85,26 @@ void WaylandWindowTest::innerAreaKeepsItsDesignedHeight() {
     // Whether the height becomes `height`; says what it is if not. (Qt 6.8's QTRY_COMPARE
     // narrows its time-out to int, which -Wconversion reports.)
     const auto heightBecomes = [&](int height) {
-        const bool became = QTest::qWaitFor([&] { return w.frm().height() == height; });
+        const bool became = QTest::qWaitFor([&] { return w.window().height() == height; });
         if (!became) {
-            qWarning("the height is %d, not %d", w.frm().height(), height);
+            qWarning("the height is %d, not %d", w.window().height(), height);
         }
         return became;
     };
     QVERIFY(heightBecomes(inner(230, 200)));
-    QCOMPARE(w.OuterHeight(), w.frm().height() + frameHeight);
+    QCOMPARE(w.OuterHeight(), w.window().height() + frameHeight);
 
     // Each height is shown before the next click, so that the compositor sees all three.
-    FrameWatch frames(w.frm());
+    FrameWatch frames(w.window());
     const auto paintedAt = [&](int height) {
         return QTest::qWaitFor([&] { return frames.PaintsAt(height) > 0; });
     };
     QVERIFY(frames.WaitUntilTaken());
-    ClickCheckBox(w.Chk2());
+    ClickCheckBox(w.descriptionCheck());
     QVERIFY(heightBecomes(inner(339, 309)));
     QVERIFY(paintedAt(inner(339, 309)));
     QVERIFY(frames.WaitUntilTaken());
-    ClickCheckBox(w.Chk2());
+    ClickCheckBox(w.descriptionCheck());
     QVERIFY(heightBecomes(inner(230, 200)));
     QVERIFY(paintedAt(inner(230, 200)));
     QVERIFY(frames.WaitUntilTaken());

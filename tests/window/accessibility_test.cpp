@@ -20,7 +20,7 @@ const QString kTarget = QStringLiteral("Target: receives the result of a convers
 const QString kNone = QStringLiteral("No direction: both boxes are empty");
 
 // What a sighted user reads from a box's colour, in the words a screen reader speaks.
-QString DirectionShown(const ColorBox* box) {
+QString DirectionShown(const ConversionBox* box) {
     const QString shade = Shade(box);
     if (shade == QStringLiteral("white")) {
         return kSource;
@@ -58,14 +58,14 @@ class AccessibilityTest : public QObject {
 };
 
 void AccessibilityTest::windowIsNamedByItsCaption() {
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_->frm());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_->window());
     QVERIFY(window != nullptr);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Glyphora"));
 }
 
 void AccessibilityTest::everyControlIsNamed() {
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_->frm());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_->window());
     QStringList controls;
     for (int index = 0; index < window->childCount(); ++index) {
         const QAccessibleInterface* child = window->child(index);
@@ -120,7 +120,7 @@ void AccessibilityTest::controlsHaveTheirNamesRolesAndDescriptions() {
     QFETCH(QString, name);
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, description);
-    const QAccessibleInterface* found = AccessibleControl(window_->frm(), control);
+    const QAccessibleInterface* found = AccessibleControl(window_->window(), control);
     QVERIFY(found != nullptr);
     QCOMPARE(found->text(QAccessible::Name), name);
     QCOMPARE(found->role(), role);
@@ -137,10 +137,10 @@ void AccessibilityTest::statesFollowThePanel() {
     QFETCH(bool, open);
     TestWindow& w = *window_;
     if (open) {
-        ClickCheckBox(w.Chk2());
+        ClickCheckBox(w.descriptionCheck());
     }
     const auto state = [&w](const char* control) {
-        return AccessibleControl(w.frm(), QString::fromUtf8(control))->state();
+        return AccessibleControl(w.window(), QString::fromUtf8(control))->state();
     };
     QVERIFY(state("Chk1").checkable);
     QVERIFY(state("Chk1").checked);
@@ -178,7 +178,7 @@ void AccessibilityTest::labelsNameTheirControls() {
     QCOMPARE(w.Find<QLabel>(label.toUtf8().constData())->buddy(),
              w.Find<QWidget>(control.toUtf8().constData()));
     // A screen reader learns from the relation which caption belongs to the control.
-    QAccessibleInterface* controlInterface = AccessibleControl(w.frm(), control);
+    QAccessibleInterface* controlInterface = AccessibleControl(w.window(), control);
     const auto labelledBy = controlInterface->relations(QAccessible::Label);
     QCOMPARE(labelledBy.size(), 1);
     QCOMPARE(labelledBy.front().first->object()->objectName(), label);
@@ -186,13 +186,13 @@ void AccessibilityTest::labelsNameTheirControls() {
 
 void AccessibilityTest::listRowsAreReadWithTheirSelection() {
     TestWindow& w = *window_;
-    ClickRow(w.L1(), 65);
-    QAccessibleInterface* list = AccessibleControl(w.frm(), QStringLiteral("L1"));
+    ClickRow(w.codeList(), 65);
+    QAccessibleInterface* list = AccessibleControl(w.window(), QStringLiteral("L1"));
     QCOMPARE(list->childCount(), 256);
     for (const int row : {0, 65, 192}) {
         const QAccessibleInterface* item = list->child(row);
         QCOMPARE(item->role(), QAccessible::ListItem);
-        QCOMPARE(item->text(QAccessible::Name), w.L1()->item(row)->text());
+        QCOMPARE(item->text(QAccessible::Name), w.codeList()->item(row)->text());
         QCOMPARE(item->state().selected, row == 65);
     }
 }
@@ -207,31 +207,32 @@ void AccessibilityTest::boxesTellTheDirectionThroughConversions() {
     };
     const std::vector<Step> steps{
         {"at start", [] {}, kNone, kNone},
-        {"typing into the symbol box", [&] { Type(w.txtS(), QStringLiteral("Hi")); }, kSource,
+        {"typing into the symbol box", [&] { Type(w.symbolBox(), QStringLiteral("Hi")); }, kSource,
          kTarget},
-        {"Enter in the symbol box", [&] { PressEnter(w.txtS()); }, kSource, kTarget},
-        {"typing over the code box", [&] { TypeOver(w.txtN(), QStringLiteral("72 105 33")); },
+        {"Enter in the symbol box", [&] { PressEnter(w.symbolBox()); }, kSource, kTarget},
+        {"typing over the code box", [&] { TypeOver(w.codeBox(), QStringLiteral("72 105 33")); },
          kTarget, kSource},
-        {"Enter in the code box", [&] { PressEnter(w.txtN()); }, kTarget, kSource},
-        {"the button", [&] { ClickInto(w.K01()); }, kTarget, kSource},
-        {"a click into the symbol box", [&] { ClickInto(w.txtS()); }, kSource, kTarget},
-        {"emptying the code box", [&] { EraseAll(w.txtN()); }, kNone, kNone},
-        {"a double click on a row", [&] { DoubleClickRow(w.L1(), 65); }, kSource, kSource},
+        {"Enter in the code box", [&] { PressEnter(w.codeBox()); }, kTarget, kSource},
+        {"the button", [&] { ClickInto(w.convertButton()); }, kTarget, kSource},
+        {"a click into the symbol box", [&] { ClickInto(w.symbolBox()); }, kSource, kTarget},
+        {"emptying the code box", [&] { EraseAll(w.codeBox()); }, kNone, kNone},
+        {"a double click on a row", [&] { DoubleClickRow(w.codeList(), 65); }, kSource, kSource},
     };
     for (const Step& step : steps) {
         step.act();
-        const QString symbols = AccessibleControl(w.frm(), "txtS")->text(QAccessible::Description);
-        const QString codes = AccessibleControl(w.frm(), "txtN")->text(QAccessible::Description);
+        const QString symbols =
+            AccessibleControl(w.window(), "txtS")->text(QAccessible::Description);
+        const QString codes = AccessibleControl(w.window(), "txtN")->text(QAccessible::Description);
         QVERIFY2(
             symbols == step.symbols,
             qPrintable(QStringLiteral("after %1: symbol box says %2").arg(step.what, symbols)));
         QVERIFY2(codes == step.codes,
                  qPrintable(QStringLiteral("after %1: code box says %2").arg(step.what, codes)));
         // The words and the colours always tell the same.
-        QCOMPARE(DirectionShown(w.txtS()), symbols);
-        QCOMPARE(DirectionShown(w.txtN()), codes);
+        QCOMPARE(DirectionShown(w.symbolBox()), symbols);
+        QCOMPARE(DirectionShown(w.codeBox()), codes);
     }
-    QCOMPARE(w.txtS()->text(), QStringLiteral("A"));
+    QCOMPARE(w.symbolBox()->text(), QStringLiteral("A"));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -34,32 +34,32 @@ class CodeListTest : public QObject {
 
 void CodeListTest::panelOpensWithTheSelectedRow() {
     TestWindow& w = *window_;
-    ClickRow(w.L1(), 65);
-    QCOMPARE(w.L1()->ListIndex(), 65);
+    ClickRow(w.codeList(), 65);
+    QCOMPARE(w.codeList()->selectedRow(), 65);
     QCOMPARE(w.OuterHeight(), 230);
-    ClickCheckBox(w.Chk2());
+    ClickCheckBox(w.descriptionCheck());
     QCOMPARE(w.OuterHeight(), 339);
-    QVERIFY(w.Descr()->isVisible());
-    QVERIFY(w.Descrc()->isVisible());
-    const QStringList lines = w.Descr()->toPlainText().split(u'\n');
+    QVERIFY(w.descriptionBox()->isVisible());
+    QVERIFY(w.descriptionLabel()->isVisible());
+    const QStringList lines = w.descriptionBox()->toPlainText().split(u'\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QStringLiteral("   Latin capital letter A"));
     QCOMPARE(lines[2], QStringLiteral("   "));
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), 65));
+    QCOMPARE(w.descriptionBox()->toPlainText(), ShownDescription(w.table(), 65));
 }
 
 void CodeListTest::closingKeepsTheSelection() {
     TestWindow& w = *window_;
-    ClickRow(w.L1(), 65);
-    ClickCheckBox(w.Chk2());
-    ClickCheckBox(w.Chk2());
+    ClickRow(w.codeList(), 65);
+    ClickCheckBox(w.descriptionCheck());
+    ClickCheckBox(w.descriptionCheck());
     QCOMPARE(w.OuterHeight(), 230);
-    QVERIFY(w.Descr()->isHidden());
-    QVERIFY(w.Descrc()->isHidden());
-    QCOMPARE(w.Descr()->toPlainText(), QString());
-    QCOMPARE(w.L1()->ListIndex(), 65);
-    ClickCheckBox(w.Chk2());
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), 65));
+    QVERIFY(w.descriptionBox()->isHidden());
+    QVERIFY(w.descriptionLabel()->isHidden());
+    QCOMPARE(w.descriptionBox()->toPlainText(), QString());
+    QCOMPARE(w.codeList()->selectedRow(), 65);
+    ClickCheckBox(w.descriptionCheck());
+    QCOMPARE(w.descriptionBox()->toPlainText(), ShownDescription(w.table(), 65));
 }
 
 void CodeListTest::panelOpensEmptyWithoutSelection_data() {
@@ -72,56 +72,56 @@ void CodeListTest::panelOpensEmptyWithoutSelection() {
     QFETCH(bool, emptiedSymbols);
     TestWindow& w = *window_;
     if (emptiedSymbols) {
-        ClickRow(w.L1(), 65);
-        Type(w.txtS(), QStringLiteral("x"));
-        PressKey(w.txtS(), Qt::Key_Backspace);
+        ClickRow(w.codeList(), 65);
+        Type(w.symbolBox(), QStringLiteral("x"));
+        PressKey(w.symbolBox(), Qt::Key_Backspace);
     }
-    QCOMPARE(w.L1()->ListIndex(), -1);
-    ClickCheckBox(w.Chk2());
-    QVERIFY(w.Descr()->isVisible());
-    QCOMPARE(w.Descr()->toPlainText(), QString());
+    QCOMPARE(w.codeList()->selectedRow(), -1);
+    ClickCheckBox(w.descriptionCheck());
+    QVERIFY(w.descriptionBox()->isVisible());
+    QCOMPARE(w.descriptionBox()->toPlainText(), QString());
 }
 
 void CodeListTest::closedPanelClicksOnlySelect() {
     TestWindow& w = *window_;
     for (const int row : {0, 65, 200}) {
-        ClickRow(w.L1(), row);
-        QCOMPARE(w.L1()->ListIndex(), row);
-        QVERIFY(w.L1()->item(row)->isSelected());
+        ClickRow(w.codeList(), row);
+        QCOMPARE(w.codeList()->selectedRow(), row);
+        QVERIFY(w.codeList()->item(row)->isSelected());
     }
-    QCOMPARE(w.txtS()->text(), QString());
-    QCOMPARE(w.txtN()->text(), QString());
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("neutral"));
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("neutral"));
-    QCOMPARE(w.Descr()->toPlainText(), QString());
-    QVERIFY(w.Descr()->isHidden());
+    QCOMPARE(w.symbolBox()->text(), QString());
+    QCOMPARE(w.codeBox()->text(), QString());
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("neutral"));
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("neutral"));
+    QCOMPARE(w.descriptionBox()->toPlainText(), QString());
+    QVERIFY(w.descriptionBox()->isHidden());
     QCOMPARE(w.OuterHeight(), 230);
 }
 
 void CodeListTest::openPanelFollowsClicksAndTyping() {
     TestWindow& w = *window_;
-    ClickCheckBox(w.Chk2());
-    ClickRow(w.L1(), 200);
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), 200));
-    Type(w.txtS(), QStringLiteral("H"));
-    QCOMPARE(w.L1()->ListIndex(), 72);
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), 72));
-    Type(w.txtS(), QStringLiteral("i"));
-    QCOMPARE(w.L1()->ListIndex(), 105);
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), 105));
-    PressKey(w.txtS(), Qt::Key_Left);
-    QCOMPARE(w.L1()->ListIndex(), 72);
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), 72));
+    ClickCheckBox(w.descriptionCheck());
+    ClickRow(w.codeList(), 200);
+    QCOMPARE(w.descriptionBox()->toPlainText(), ShownDescription(w.table(), 200));
+    Type(w.symbolBox(), QStringLiteral("H"));
+    QCOMPARE(w.codeList()->selectedRow(), 72);
+    QCOMPARE(w.descriptionBox()->toPlainText(), ShownDescription(w.table(), 72));
+    Type(w.symbolBox(), QStringLiteral("i"));
+    QCOMPARE(w.codeList()->selectedRow(), 105);
+    QCOMPARE(w.descriptionBox()->toPlainText(), ShownDescription(w.table(), 105));
+    PressKey(w.symbolBox(), Qt::Key_Left);
+    QCOMPARE(w.codeList()->selectedRow(), 72);
+    QCOMPARE(w.descriptionBox()->toPlainText(), ShownDescription(w.table(), 72));
 }
 
 void CodeListTest::descriptionIsReadOnly() {
     TestWindow& w = *window_;
-    ClickRow(w.L1(), 65);
-    ClickCheckBox(w.Chk2());
-    ClickInto(w.Descr()->viewport());
-    Type(w.Descr(), QStringLiteral("typed"));
-    PressKey(w.Descr(), Qt::Key_Delete);
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), 65));
+    ClickRow(w.codeList(), 65);
+    ClickCheckBox(w.descriptionCheck());
+    ClickInto(w.descriptionBox()->viewport());
+    Type(w.descriptionBox(), QStringLiteral("typed"));
+    PressKey(w.descriptionBox(), Qt::Key_Delete);
+    QCOMPARE(w.descriptionBox()->toPlainText(), ShownDescription(w.table(), 65));
 }
 
 void CodeListTest::doubleClickLoadsBothBoxes_data() {
@@ -159,35 +159,35 @@ void CodeListTest::doubleClickLoadsBothBoxes() {
     QFETCH(QString, codesAfterEnter);
     TestWindow& w = *window_;
     if (!prefix) {
-        ClickCheckBox(w.Chk1());
+        ClickCheckBox(w.prefixCheck());
     }
-    Type(w.txtS(), QStringLiteral("old"));
-    DoubleClickRow(w.L1(), row);
-    QCOMPARE(w.txtS()->text(), symbols);
-    QCOMPARE(w.txtN()->text(), codes);
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("white"));
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("white"));
-    QCOMPARE(w.frm().focusWidget(), w.L1());
+    Type(w.symbolBox(), QStringLiteral("old"));
+    DoubleClickRow(w.codeList(), row);
+    QCOMPARE(w.symbolBox()->text(), symbols);
+    QCOMPARE(w.codeBox()->text(), codes);
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("white"));
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("white"));
+    QCOMPARE(w.window().focusWidget(), w.codeList());
 
     // Enter in the list does nothing.
-    PressEnter(w.L1());
-    QCOMPARE(w.txtS()->text(), symbols);
-    QCOMPARE(w.txtN()->text(), codes);
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("white"));
+    PressEnter(w.codeList());
+    QCOMPARE(w.symbolBox()->text(), symbols);
+    QCOMPARE(w.codeBox()->text(), codes);
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("white"));
 
     // With both boxes white the symbol box wins.
-    PressEnter(w.txtN());
-    QCOMPARE(w.txtS()->text(), symbols);
-    QCOMPARE(w.txtN()->text(), codesAfterEnter);
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("white"));
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("green"));
+    PressEnter(w.codeBox());
+    QCOMPARE(w.symbolBox()->text(), symbols);
+    QCOMPARE(w.codeBox()->text(), codesAfterEnter);
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("white"));
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("green"));
 }
 
 void CodeListTest::doubleClickFollowsTheCodePage() {
     TestWindow cyrillic("windows-1251");
-    DoubleClickRow(cyrillic.L1(), 192);
-    QCOMPARE(cyrillic.txtS()->text(), QString(QChar(0x0410)));
-    QCOMPARE(cyrillic.txtN()->text(), QStringLiteral("Chr(192)"));
+    DoubleClickRow(cyrillic.codeList(), 192);
+    QCOMPARE(cyrillic.symbolBox()->text(), QString(QChar(0x0410)));
+    QCOMPARE(cyrillic.codeBox()->text(), QStringLiteral("Chr(192)"));
 }
 
 QTEST_MAIN(CodeListTest)

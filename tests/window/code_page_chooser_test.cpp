@@ -88,9 +88,9 @@ Offered OfferedPages(QMenu* chooser) {
 QStringList Kept(const TestWindow& w) {
     const QStringList state = VisibleState(w);
     return state.mid(0, state.size() - 1) +
-           QStringList{w.frm().windowTitle(), QString::number(w.Chk1()->isChecked()),
-                       QString::number(w.Chk2()->isChecked()),
-                       QString::number(w.frm().x()) + u',' + QString::number(w.frm().y()),
+           QStringList{w.window().windowTitle(), QString::number(w.prefixCheck()->isChecked()),
+                       QString::number(w.descriptionCheck()->isChecked()),
+                       QString::number(w.window().x()) + u',' + QString::number(w.window().y()),
                        QString::number(w.OuterHeight())};
 }
 
@@ -100,31 +100,32 @@ void ShowsThePage(TestWindow& w, const char* name) {
     const CodePage page = Page(name);
     const CharTable table = BuildShownCharTable(page);
     for (int code = 0; code < 256; ++code) {
-        QCOMPARE(w.L1()->item(code)->text(),
+        QCOMPARE(w.codeList()->item(code)->text(),
                  ToQString(ListCaption(table, static_cast<Code>(code))));
     }
-    const int row = w.L1()->ListIndex();
-    if (w.Chk2()->isChecked() && row >= 0) {
-        QCOMPARE(w.Descr()->toPlainText(), ShownDescription(table, static_cast<Code>(row)));
+    const int row = w.codeList()->selectedRow();
+    if (w.descriptionCheck()->isChecked() && row >= 0) {
+        QCOMPARE(w.descriptionBox()->toPlainText(),
+                 ShownDescription(table, static_cast<Code>(row)));
     }
     const QString pageLine = QStringLiteral("Code page: ") + QString::fromUtf8(name);
-    QVERIFY(RowToolTipShown(w.L1(), 200).endsWith(u'\n' + pageLine));
+    QVERIFY(RowToolTipShown(w.codeList(), 200).endsWith(u'\n' + pageLine));
     QToolTip::hideText();
-    QCOMPARE(w.Ver01()->toolTip(), pageLine);
-    QVERIFY(AccessibleControl(w.frm(), QStringLiteral("L1"))
+    QCOMPARE(w.versionLabel()->toolTip(), pageLine);
+    QVERIFY(AccessibleControl(w.window(), QStringLiteral("L1"))
                 ->text(QAccessible::Description)
                 .contains(QStringLiteral(" in %1.").arg(QString::fromUtf8(name))));
 
     const QString clipboard = QApplication::clipboard()->text();
-    QVERIFY(ChooseMenuItem(RightClickRow(w.L1(), 200), QStringLiteral("Copy character")));
+    QVERIFY(ChooseMenuItem(RightClickRow(w.codeList(), 200), QStringLiteral("Copy character")));
     QCOMPARE(QApplication::clipboard()->text(), QString(QChar(page.Chr(200))));
-    QVERIFY(ChooseMenuItem(RightClickRow(w.L1(), 200), QStringLiteral("Copy description")));
+    QVERIFY(ChooseMenuItem(RightClickRow(w.codeList(), 200), QStringLiteral("Copy description")));
     QCOMPARE(QApplication::clipboard()->text(), ShownDescription(table, 200));
     QApplication::clipboard()->setText(clipboard);
     // The selection was not touched by the right button.
-    QCOMPARE(w.L1()->ListIndex(), row);
+    QCOMPARE(w.codeList()->selectedRow(), row);
 
-    QMenu* chooser = ChooserByMouse(w.L1(), 0);
+    QMenu* chooser = ChooserByMouse(w.codeList(), 0);
     QVERIFY(chooser != nullptr);
     QCOMPARE(OfferedPages(chooser).checked, QStringList{QString::fromUtf8(name)});
     CloseMenus();
@@ -146,7 +147,7 @@ class CodePageChooserTest : public QObject {
 
 void CodePageChooserTest::offersEveryAcceptedPageOnceInItsFamily() {
     TestWindow w;
-    QMenu* chooser = ChooserByMouse(w.L1(), 65);
+    QMenu* chooser = ChooserByMouse(w.codeList(), 65);
     QVERIFY(chooser != nullptr);
     QCOMPARE(MenuCaptions(chooser),
              (QStringList{"Windows", "ISO 8859", "DOS and IBM PC", "KOI8 and other Cyrillic", "Mac",
@@ -194,41 +195,42 @@ void CodePageChooserTest::offersEveryAcceptedPageOnceInItsFamily() {
 
 void CodePageChooserTest::mouseSwitchesAndTheWindowKeepsItsState() {
     TestWindow w("windows-1251");
-    TypeCharacters(w.txtS(), QStringLiteral("Ж"));
-    PressEnter(w.txtS());
-    ClickCheckBox(w.Chk2());
-    ClickRow(w.L1(), 198);
+    TypeCharacters(w.symbolBox(), QStringLiteral("Ж"));
+    PressEnter(w.symbolBox());
+    ClickCheckBox(w.descriptionCheck());
+    ClickRow(w.codeList(), 198);
     const QStringList before = Kept(w);
     QCOMPARE(before.mid(0, 5), (QStringList{"Ж", "Chr(198)", "white", "green", "198"}));
 
-    QVERIFY(ChooseByMouse(w.L1(), 10, QStringLiteral("KOI8 and other Cyrillic"),
+    QVERIFY(ChooseByMouse(w.codeList(), 10, QStringLiteral("KOI8 and other Cyrillic"),
                           QStringLiteral("KOI8-R")));
     // Nothing was converted: Ж is 246 in KOI8-R, and the code box still says 198.
     QCOMPARE(Kept(w), before);
-    QCOMPARE(w.L1()->item(198)->text(), QStringLiteral("Code 198 = Simb ф"));
+    QCOMPARE(w.codeList()->item(198)->text(), QStringLiteral("Code 198 = Simb ф"));
     ShowsThePage(w, "KOI8-R");
     if (QTest::currentTestFailed()) {
         return;
     }
-    PressEnter(w.txtS());
-    QCOMPARE(w.txtN()->text(), QStringLiteral("Chr(246)"));
+    PressEnter(w.symbolBox());
+    QCOMPARE(w.codeBox()->text(), QStringLiteral("Chr(246)"));
 
     // The panel follows the caret in the new page, as with any selection.
-    PressKey(w.txtS(), Qt::Key_End);
-    QCOMPARE(w.L1()->ListIndex(), 246);
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(BuildShownCharTable(Page("KOI8-R")), 246));
-    DoubleClickRow(w.L1(), 198);
-    QCOMPARE(w.txtS()->text(), QStringLiteral("ф"));
+    PressKey(w.symbolBox(), Qt::Key_End);
+    QCOMPARE(w.codeList()->selectedRow(), 246);
+    QCOMPARE(w.descriptionBox()->toPlainText(),
+             ShownDescription(BuildShownCharTable(Page("KOI8-R")), 246));
+    DoubleClickRow(w.codeList(), 198);
+    QCOMPARE(w.symbolBox()->text(), QStringLiteral("ф"));
 }
 
 void CodePageChooserTest::keyboardSwitchesWithoutASelectedRow() {
     TestWindow w("windows-1251");
-    TypeOver(w.txtN(), QStringLiteral("134"));
+    TypeOver(w.codeBox(), QStringLiteral("134"));
     const QStringList before = Kept(w);
-    QCOMPARE(w.L1()->ListIndex(), -1);
+    QCOMPARE(w.codeList()->selectedRow(), -1);
 
     // With no row selected the menu has nothing to copy, but chooses the page.
-    QTest::keyClick(w.L1(), Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(w.codeList(), Qt::Key_F10, Qt::ShiftModifier);
     QMenu* menu = OpenMenu();
     QVERIFY(menu != nullptr);
     QVERIFY(std::none_of(menu->actions().begin(), menu->actions().end() - 1,
@@ -236,43 +238,43 @@ void CodePageChooserTest::keyboardSwitchesWithoutASelectedRow() {
     menu->close();
     // The key the platform turns into a context menu request does the same.
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
-    QApplication::sendEvent(w.L1(), &menuKey);
+    QApplication::sendEvent(w.codeList(), &menuKey);
     QVERIFY(OpenMenu() != nullptr);
     OpenMenu()->close();
 
-    QVERIFY(ChooseByKeys(w.L1(), QStringLiteral("DOS and IBM PC"), QStringLiteral("CP866")));
+    QVERIFY(ChooseByKeys(w.codeList(), QStringLiteral("DOS and IBM PC"), QStringLiteral("CP866")));
     QCOMPARE(Kept(w), before);
-    QCOMPARE(w.L1()->item(134)->text(), QStringLiteral("Code 134 = Simb Ж"));
+    QCOMPARE(w.codeList()->item(134)->text(), QStringLiteral("Code 134 = Simb Ж"));
     ShowsThePage(w, "CP866");
     if (QTest::currentTestFailed()) {
         return;
     }
-    PressEnter(w.txtN());
-    QCOMPARE(w.txtS()->text(), QStringLiteral("Ж"));
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("green"));
+    PressEnter(w.codeBox());
+    QCOMPARE(w.symbolBox()->text(), QStringLiteral("Ж"));
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("green"));
 
     // And back: the same code is another character in windows-1251.
-    QVERIFY(ChooseByKeys(w.L1(), QStringLiteral("Windows"), QStringLiteral("windows-1251")));
+    QVERIFY(ChooseByKeys(w.codeList(), QStringLiteral("Windows"), QStringLiteral("windows-1251")));
     ShowsThePage(w, "windows-1251");
     if (QTest::currentTestFailed()) {
         return;
     }
-    QCOMPARE(w.txtS()->text(), QStringLiteral("Ж"));
-    PressEnter(w.txtN());
-    QCOMPARE(w.txtS()->text(), QStringLiteral("†"));
+    QCOMPARE(w.symbolBox()->text(), QStringLiteral("Ж"));
+    PressEnter(w.codeBox());
+    QCOMPARE(w.symbolBox()->text(), QStringLiteral("†"));
 }
 
 // The window in KOI8-R with the chooser open on the Cyrillic pages, the page in use checked,
 // and the menus as they lie over the window.
 void CodePageChooserTest::writesPictureOfTheChooser() {
     TestWindow w("KOI8-R");
-    TypeCharacters(w.txtS(), QStringLiteral("Ж"));
-    PressEnter(w.txtS());
-    ClickRow(w.L1(), 246);
+    TypeCharacters(w.symbolBox(), QStringLiteral("Ж"));
+    PressEnter(w.symbolBox());
+    ClickRow(w.codeList(), 246);
     // At the screen's left edge, the menus open to the right of each other, as they do on
     // a desktop wider than the small screen of the tests.
-    w.frm().move(w.frm().screen()->availableGeometry().topLeft());
-    QMenu* chooser = ChooserByMouse(w.L1(), 226);
+    w.window().move(w.window().screen()->availableGeometry().topLeft());
+    QMenu* chooser = ChooserByMouse(w.codeList(), 226);
     QVERIFY(chooser != nullptr);
     QMenu* pages = OpenSubmenu(chooser, QStringLiteral("KOI8 and other Cyrillic"));
     QVERIFY(pages != nullptr);
@@ -282,7 +284,7 @@ void CodePageChooserTest::writesPictureOfTheChooser() {
     QVERIFY(cyrillic.front()->isChecked());
     pages->setActiveAction(cyrillic[1]);
 
-    const QList<QWidget*> layers{&w.frm(), chooser->parentWidget(), chooser, pages};
+    const QList<QWidget*> layers{&w.window(), chooser->parentWidget(), chooser, pages};
     QRect whole;
     for (const QWidget* layer : layers) {
         whole |= layer->frameGeometry();

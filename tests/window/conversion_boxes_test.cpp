@@ -19,7 +19,7 @@ void Convert(TestWindow& w, QWidget* box, Trigger trigger) {
     if (trigger == Trigger::Enter) {
         PressEnter(box);
     } else {
-        ClickInto(w.K01());
+        ClickInto(w.convertButton());
     }
 }
 
@@ -83,13 +83,13 @@ void ConversionBoxesTest::typingMakesTheBoxTheSource() {
     QFETCH(QString, txtSShade);
     QFETCH(QString, txtNShade);
     TestWindow& w = *window_;
-    ColorBox* typed = box == "txtS" ? w.txtS() : w.txtN();
-    ColorBox* other = box == "txtS" ? w.txtN() : w.txtS();
+    ConversionBox* typed = box == "txtS" ? w.symbolBox() : w.codeBox();
+    ConversionBox* other = box == "txtS" ? w.codeBox() : w.symbolBox();
     Type(typed, QStringLiteral("65"));
     QCOMPARE(typed->text(), QStringLiteral("65"));
     QCOMPARE(other->text(), QString());
-    QCOMPARE(Shade(w.txtS()), txtSShade);
-    QCOMPARE(Shade(w.txtN()), txtNShade);
+    QCOMPARE(Shade(w.symbolBox()), txtSShade);
+    QCOMPARE(Shade(w.codeBox()), txtNShade);
 }
 
 void ConversionBoxesTest::convertsEitherWay_data() {
@@ -144,15 +144,15 @@ void ConversionBoxesTest::convertsEitherWay() {
     QFETCH(QString, txtNShade);
     TestWindow& w = *window_;
     if (!prefix) {
-        ClickCheckBox(w.Chk1());
+        ClickCheckBox(w.prefixCheck());
     }
-    ColorBox* typedInto = box == "txtS" ? w.txtS() : w.txtN();
+    ConversionBox* typedInto = box == "txtS" ? w.symbolBox() : w.codeBox();
     Type(typedInto, typed);
     Convert(w, typedInto, trigger);
-    QCOMPARE(w.txtS()->text(), symbols);
-    QCOMPARE(w.txtN()->text(), codes);
-    QCOMPARE(Shade(w.txtS()), txtSShade);
-    QCOMPARE(Shade(w.txtN()), txtNShade);
+    QCOMPARE(w.symbolBox()->text(), symbols);
+    QCOMPARE(w.codeBox()->text(), codes);
+    QCOMPARE(Shade(w.symbolBox()), txtSShade);
+    QCOMPARE(Shade(w.codeBox()), txtNShade);
 }
 
 void ConversionBoxesTest::openPanelFollowsBothConversions_data() {
@@ -176,29 +176,29 @@ void ConversionBoxesTest::openPanelFollowsBothConversions() {
     QFETCH(QString, codes);
     QFETCH(QString, txtSShade);
     TestWindow& w = *window_;
-    ClickCheckBox(w.Chk2());
-    Type(box == "txtS" ? w.txtS() : w.txtN(), typed);
-    Convert(w, w.txtS(), box == "txtS" ? Trigger::Enter : Trigger::Button);
-    QCOMPARE(w.txtS()->text(), QStringLiteral("Hi"));
-    QCOMPARE(w.txtN()->text(), codes);
-    QCOMPARE(Shade(w.txtS()), txtSShade);
+    ClickCheckBox(w.descriptionCheck());
+    Type(box == "txtS" ? w.symbolBox() : w.codeBox(), typed);
+    Convert(w, w.symbolBox(), box == "txtS" ? Trigger::Enter : Trigger::Button);
+    QCOMPARE(w.symbolBox()->text(), QStringLiteral("Hi"));
+    QCOMPARE(w.codeBox()->text(), codes);
+    QCOMPARE(Shade(w.symbolBox()), txtSShade);
     // The row of the character before the caret, which ends up after «i».
-    QCOMPARE(w.L1()->ListIndex(), 105);
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), 105));
+    QCOMPARE(w.codeList()->selectedRow(), 105);
+    QCOMPARE(w.descriptionBox()->toPlainText(), ShownDescription(w.table(), 105));
 }
 
 void ConversionBoxesTest::addPrefixRedoesTheConversion() {
     TestWindow& w = *window_;
-    Type(w.txtS(), QStringLiteral("Hi"));
-    PressEnter(w.txtS());
-    QCOMPARE(w.txtN()->text(), QStringLiteral("Chr(72) & Chr(105)"));
-    ClickCheckBox(w.Chk1());
-    QVERIFY(!w.Chk1()->isChecked());
-    QCOMPARE(w.txtN()->text(), QStringLiteral("72 105"));
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("white"));
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("green"));
-    ClickCheckBox(w.Chk1());
-    QCOMPARE(w.txtN()->text(), QStringLiteral("Chr(72) & Chr(105)"));
+    Type(w.symbolBox(), QStringLiteral("Hi"));
+    PressEnter(w.symbolBox());
+    QCOMPARE(w.codeBox()->text(), QStringLiteral("Chr(72) & Chr(105)"));
+    ClickCheckBox(w.prefixCheck());
+    QVERIFY(!w.prefixCheck()->isChecked());
+    QCOMPARE(w.codeBox()->text(), QStringLiteral("72 105"));
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("white"));
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("green"));
+    ClickCheckBox(w.prefixCheck());
+    QCOMPARE(w.codeBox()->text(), QStringLiteral("Chr(72) & Chr(105)"));
 }
 
 void ConversionBoxesTest::startingOnATextIsTypingItAndEnter_data() {
@@ -216,32 +216,32 @@ void ConversionBoxesTest::startingOnATextIsTypingItAndEnter() {
     QFETCH(QString, text);
     QFETCH(QString, codes);
     TestWindow started("windows-1251");
-    started.frm().TypeAndConvert(text);
+    started.window().typeAndConvert(text);
     TestWindow typed("windows-1251");
-    TypeCharacters(typed.txtS(), text);
-    PressEnter(typed.txtS());
+    TypeCharacters(typed.symbolBox(), text);
+    PressEnter(typed.symbolBox());
     for (TestWindow* w : {&started, &typed}) {
-        QCOMPARE(w->txtS()->text(), text);
-        QCOMPARE(w->txtN()->text(), codes);
+        QCOMPARE(w->symbolBox()->text(), text);
+        QCOMPARE(w->codeBox()->text(), codes);
     }
-    QCOMPARE(Shade(started.txtS()), Shade(typed.txtS()));
-    QCOMPARE(Shade(started.txtN()), Shade(typed.txtN()));
-    QCOMPARE(started.frm().focusWidget(), started.txtS());
-    QCOMPARE(started.txtS()->cursorPosition(), typed.txtS()->cursorPosition());
+    QCOMPARE(Shade(started.symbolBox()), Shade(typed.symbolBox()));
+    QCOMPARE(Shade(started.codeBox()), Shade(typed.codeBox()));
+    QCOMPARE(started.window().focusWidget(), started.symbolBox());
+    QCOMPARE(started.symbolBox()->cursorPosition(), typed.symbolBox()->cursorPosition());
 }
 
 void ConversionBoxesTest::emptyDecodeEmptiesBothBoxes() {
     TestWindow& w = *window_;
-    Type(w.txtS(), QStringLiteral("X"));
-    PressEnter(w.txtS());
-    QCOMPARE(w.txtN()->text(), QStringLiteral("Chr(88)"));
-    TypeOver(w.txtN(), QStringLiteral("abc"));
-    QCOMPARE(w.txtS()->text(), QStringLiteral("X"));
-    PressEnter(w.txtN());
-    QCOMPARE(w.txtS()->text(), QString());
-    QCOMPARE(w.txtN()->text(), QString());
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("green"));
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("white"));
+    Type(w.symbolBox(), QStringLiteral("X"));
+    PressEnter(w.symbolBox());
+    QCOMPARE(w.codeBox()->text(), QStringLiteral("Chr(88)"));
+    TypeOver(w.codeBox(), QStringLiteral("abc"));
+    QCOMPARE(w.symbolBox()->text(), QStringLiteral("X"));
+    PressEnter(w.codeBox());
+    QCOMPARE(w.symbolBox()->text(), QString());
+    QCOMPARE(w.codeBox()->text(), QString());
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("green"));
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("white"));
 }
 
 void ConversionBoxesTest::deletingTheSymbolsEmptiesBothBoxes_data() {
@@ -257,19 +257,19 @@ void ConversionBoxesTest::deletingTheSymbolsEmptiesBothBoxes() {
     QFETCH(int, rowAfter);
     TestWindow& w = *window_;
     if (descriptions) {
-        ClickCheckBox(w.Chk2());
+        ClickCheckBox(w.descriptionCheck());
     }
-    ClickRow(w.L1(), 66);
-    Type(w.txtS(), QStringLiteral("AB"));
-    PressEnter(w.txtS());
-    QCOMPARE(w.txtN()->text(), QStringLiteral("Chr(65) & Chr(66)"));
-    EraseAll(w.txtS());
-    QCOMPARE(w.txtS()->text(), QString());
-    QCOMPARE(w.txtN()->text(), QString());
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("neutral"));
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("neutral"));
-    QCOMPARE(w.L1()->ListIndex(), rowAfter);
-    QCOMPARE(w.L1()->selectedItems().size(), rowAfter < 0 ? 0 : 1);
+    ClickRow(w.codeList(), 66);
+    Type(w.symbolBox(), QStringLiteral("AB"));
+    PressEnter(w.symbolBox());
+    QCOMPARE(w.codeBox()->text(), QStringLiteral("Chr(65) & Chr(66)"));
+    EraseAll(w.symbolBox());
+    QCOMPARE(w.symbolBox()->text(), QString());
+    QCOMPARE(w.codeBox()->text(), QString());
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("neutral"));
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("neutral"));
+    QCOMPARE(w.codeList()->selectedRow(), rowAfter);
+    QCOMPARE(w.codeList()->selectedItems().size(), rowAfter < 0 ? 0 : 1);
 }
 
 void ConversionBoxesTest::listFollowsTheCaret_data() {
@@ -294,11 +294,12 @@ void ConversionBoxesTest::listFollowsTheCaret() {
     QFETCH(QKeySequence, keys);
     QFETCH(int, row);
     TestWindow& w = *window_;
-    ClickCheckBox(w.Chk2());
-    Paste(w.txtS(), text);
-    QTest::keySequence(w.txtS(), keys);
-    QCOMPARE(w.L1()->ListIndex(), row);
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), static_cast<Code>(row)));
+    ClickCheckBox(w.descriptionCheck());
+    Paste(w.symbolBox(), text);
+    QTest::keySequence(w.symbolBox(), keys);
+    QCOMPARE(w.codeList()->selectedRow(), row);
+    QCOMPARE(w.descriptionBox()->toPlainText(),
+             ShownDescription(w.table(), static_cast<Code>(row)));
 }
 
 void ConversionBoxesTest::enterBetweenNeutralBoxesConvertsNothing_data() {
@@ -313,13 +314,13 @@ void ConversionBoxesTest::enterBetweenNeutralBoxesConvertsNothing() {
     QFETCH(QString, box);
     QFETCH(int, rowAfter);
     TestWindow& w = *window_;
-    ClickRow(w.L1(), 65);
-    PressEnter(box == "txtS" ? w.txtS() : w.txtN());
-    QCOMPARE(w.txtS()->text(), QString());
-    QCOMPARE(w.txtN()->text(), QString());
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("neutral"));
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("neutral"));
-    QCOMPARE(w.L1()->ListIndex(), rowAfter);
+    ClickRow(w.codeList(), 65);
+    PressEnter(box == "txtS" ? w.symbolBox() : w.codeBox());
+    QCOMPARE(w.symbolBox()->text(), QString());
+    QCOMPARE(w.codeBox()->text(), QString());
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("neutral"));
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("neutral"));
+    QCOMPARE(w.codeList()->selectedRow(), rowAfter);
 }
 
 void ConversionBoxesTest::clickOrKeyInEmptySymbolBoxClears_data() {
@@ -331,19 +332,19 @@ void ConversionBoxesTest::clickOrKeyInEmptySymbolBoxClears_data() {
 void ConversionBoxesTest::clickOrKeyInEmptySymbolBoxClears() {
     QFETCH(bool, click);
     TestWindow& w = *window_;
-    ClickRow(w.L1(), 65);
-    Type(w.txtN(), QStringLiteral("65"));
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("white"));
+    ClickRow(w.codeList(), 65);
+    Type(w.codeBox(), QStringLiteral("65"));
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("white"));
     if (click) {
-        ClickInto(w.txtS());
+        ClickInto(w.symbolBox());
     } else {
-        PressKey(w.txtS(), Qt::Key_Right);
+        PressKey(w.symbolBox(), Qt::Key_Right);
     }
-    QCOMPARE(w.txtN()->text(), QString());
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("neutral"));
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("neutral"));
-    QCOMPARE(w.L1()->ListIndex(), -1);
-    QVERIFY(w.L1()->selectedItems().isEmpty());
+    QCOMPARE(w.codeBox()->text(), QString());
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("neutral"));
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("neutral"));
+    QCOMPARE(w.codeList()->selectedRow(), -1);
+    QVERIFY(w.codeList()->selectedItems().isEmpty());
 }
 
 void ConversionBoxesTest::clickOrKeyInSymbolBoxMakesItTheSource_data() {
@@ -353,19 +354,19 @@ void ConversionBoxesTest::clickOrKeyInSymbolBoxMakesItTheSource_data() {
 void ConversionBoxesTest::clickOrKeyInSymbolBoxMakesItTheSource() {
     QFETCH(bool, click);
     TestWindow& w = *window_;
-    Type(w.txtN(), QStringLiteral("72 105"));
-    PressEnter(w.txtN());
-    QCOMPARE(w.txtS()->text(), QStringLiteral("Hi"));
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("green"));
+    Type(w.codeBox(), QStringLiteral("72 105"));
+    PressEnter(w.codeBox());
+    QCOMPARE(w.symbolBox()->text(), QStringLiteral("Hi"));
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("green"));
     if (click) {
-        ClickInto(w.txtS());
+        ClickInto(w.symbolBox());
     } else {
-        PressKey(w.txtS(), Qt::Key_Shift);
+        PressKey(w.symbolBox(), Qt::Key_Shift);
     }
-    QCOMPARE(w.txtS()->text(), QStringLiteral("Hi"));
-    QCOMPARE(w.txtN()->text(), QStringLiteral("72 105"));
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("white"));
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("green"));
+    QCOMPARE(w.symbolBox()->text(), QStringLiteral("Hi"));
+    QCOMPARE(w.codeBox()->text(), QStringLiteral("72 105"));
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("white"));
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("green"));
 }
 
 void ConversionBoxesTest::enterInGreenSymbolBoxConvertsFromCodes_data() {
@@ -393,32 +394,32 @@ void ConversionBoxesTest::enterInGreenSymbolBoxConvertsFromCodes() {
     QFETCH(QString, txtSShade);
     QFETCH(QString, txtNShade);
     TestWindow& w = *window_;
-    Type(w.txtN(), codes);
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("green"));
-    PressEnter(w.txtS());
-    QCOMPARE(w.txtS()->text(), symbols);
-    QCOMPARE(w.txtN()->text(), codesAfter);
-    QCOMPARE(Shade(w.txtS()), txtSShade);
-    QCOMPARE(Shade(w.txtN()), txtNShade);
+    Type(w.codeBox(), codes);
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("green"));
+    PressEnter(w.symbolBox());
+    QCOMPARE(w.symbolBox()->text(), symbols);
+    QCOMPARE(w.codeBox()->text(), codesAfter);
+    QCOMPARE(Shade(w.symbolBox()), txtSShade);
+    QCOMPARE(Shade(w.codeBox()), txtNShade);
 }
 
 void ConversionBoxesTest::changeRunsOnlyForARealChange() {
     TestWindow& w = *window_;
-    ClickCheckBox(w.Chk2());
-    Type(w.txtN(), QStringLiteral("Chr(65)"));
-    PressEnter(w.txtN());
-    QCOMPARE(w.L1()->ListIndex(), 65);
-    ClickRow(w.L1(), 70);
+    ClickCheckBox(w.descriptionCheck());
+    Type(w.codeBox(), QStringLiteral("Chr(65)"));
+    PressEnter(w.codeBox());
+    QCOMPARE(w.codeList()->selectedRow(), 65);
+    ClickRow(w.codeList(), 70);
     // The same text written again raises no Change, so the list keeps the row clicked.
-    QSignalSpy changes(w.txtS(), &QLineEdit::textChanged);
-    PressEnter(w.txtN());
+    QSignalSpy changes(w.symbolBox(), &QLineEdit::textChanged);
+    PressEnter(w.codeBox());
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(w.txtS()->text(), QStringLiteral("A"));
-    QCOMPARE(w.L1()->ListIndex(), 70);
-    TypeOver(w.txtN(), QStringLiteral("66"));
-    PressEnter(w.txtN());
+    QCOMPARE(w.symbolBox()->text(), QStringLiteral("A"));
+    QCOMPARE(w.codeList()->selectedRow(), 70);
+    TypeOver(w.codeBox(), QStringLiteral("66"));
+    PressEnter(w.codeBox());
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(w.L1()->ListIndex(), 66);
+    QCOMPARE(w.codeList()->selectedRow(), 66);
 }
 
 void ConversionBoxesTest::editLeavingTheTextAsItWasChangesNothing_data() {
@@ -431,20 +432,20 @@ void ConversionBoxesTest::editLeavingTheTextAsItWasChangesNothing_data() {
 void ConversionBoxesTest::editLeavingTheTextAsItWasChangesNothing() {
     QFETCH(bool, undo);
     TestWindow& w = *window_;
-    Type(w.txtS(), QStringLiteral("Hi"));
-    PressEnter(w.txtS());
+    Type(w.symbolBox(), QStringLiteral("Hi"));
+    PressEnter(w.symbolBox());
     const QString codes = QStringLiteral("Chr(72) & Chr(105)");
-    QCOMPARE(w.txtN()->text(), codes);
-    PressKey(w.txtN(), Qt::Key_End);
-    PressKey(w.txtN(), Qt::Key_Left, Qt::ShiftModifier);
-    Type(w.txtN(), QStringLiteral(")"));
+    QCOMPARE(w.codeBox()->text(), codes);
+    PressKey(w.codeBox(), Qt::Key_End);
+    PressKey(w.codeBox(), Qt::Key_Left, Qt::ShiftModifier);
+    Type(w.codeBox(), QStringLiteral(")"));
     if (undo) {
-        PressKey(w.txtN(), Qt::Key_Z, Qt::ControlModifier);
+        PressKey(w.codeBox(), Qt::Key_Z, Qt::ControlModifier);
     }
-    QCOMPARE(w.txtN()->text(), codes);
-    QCOMPARE(w.txtS()->text(), QStringLiteral("Hi"));
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("white"));
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("green"));
+    QCOMPARE(w.codeBox()->text(), codes);
+    QCOMPARE(w.symbolBox()->text(), QStringLiteral("Hi"));
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("white"));
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("green"));
 }
 
 void ConversionBoxesTest::longTextsArriveWhole_data() {
@@ -473,14 +474,14 @@ void ConversionBoxesTest::longTextsArriveWhole() {
     QFETCH(QString, symbols);
     QFETCH(QString, codes);
     TestWindow& w = *window_;
-    ColorBox* into = box == "txtS" ? w.txtS() : w.txtN();
+    ConversionBox* into = box == "txtS" ? w.symbolBox() : w.codeBox();
     Paste(into, pasted);
     QCOMPARE(into->text().size(), pasted.size());
     PressEnter(into);
-    QCOMPARE(w.txtS()->text().size(), symbols.size());
-    QCOMPARE(w.txtN()->text().size(), codes.size());
-    QVERIFY(w.txtS()->text() == symbols);
-    QVERIFY(w.txtN()->text() == codes);
+    QCOMPARE(w.symbolBox()->text().size(), symbols.size());
+    QCOMPARE(w.codeBox()->text().size(), codes.size());
+    QVERIFY(w.symbolBox()->text() == symbols);
+    QVERIFY(w.codeBox()->text() == codes);
 }
 
 QTEST_MAIN(ConversionBoxesTest)

@@ -217,13 +217,13 @@ TestWindow* DarkSchemeTest::OpenWithConversion() {
         QCoreApplication::sendPostedEvents();
     }
     TestWindow& w = *window_;
-    w.frm().activateWindow();
-    if (!QTest::qWaitForWindowActive(&w.frm())) {
+    w.window().activateWindow();
+    if (!QTest::qWaitForWindowActive(&w.window())) {
         return nullptr;
     }
-    ClickInto(w.txtS());
-    Type(w.txtS(), QStringLiteral("Hi"));
-    PressEnter(w.txtS());
+    ClickInto(w.symbolBox());
+    Type(w.symbolBox(), QStringLiteral("Hi"));
+    PressEnter(w.symbolBox());
     return &w;
 }
 
@@ -235,12 +235,12 @@ void DarkSchemeTest::textStandsOutFromItsGround() {
     TestWindow* window = OpenWithConversion();
     QVERIFY(window != nullptr);
     TestWindow& w = *window;
-    ClickCheckBox(w.Chk2());
-    ClickRow(w.L1(), 72);
-    const QColor face = w.frm().palette().color(QPalette::Button);
-    QCOMPARE(Picture(&w.frm()).pixelColor(1, 1), face);
+    ClickCheckBox(w.descriptionCheck());
+    ClickRow(w.codeList(), 72);
+    const QColor face = w.window().palette().color(QPalette::Button);
+    QCOMPARE(Picture(&w.window()).pixelColor(1, 1), face);
 
-    CodeList* list = w.L1();
+    CodeList* list = w.codeList();
     const QRect row = list->visualItemRect(list->item(list->currentRow() - 1));
     struct Reading {
         const char* what;
@@ -249,13 +249,14 @@ void DarkSchemeTest::textStandsOutFromItsGround() {
         double minimum;
     };
     const Reading readings[] = {
-        {"source box", MeasureText(w.txtS()), QColor(255, 255, 255), kTextContrast},
-        {"target box", MeasureText(w.txtN()), QColor(236, 255, 236), kTextContrast},
+        {"source box", MeasureText(w.symbolBox()), QColor(255, 255, 255), kTextContrast},
+        {"target box", MeasureText(w.codeBox()), QColor(236, 255, 236), kTextContrast},
         {"list row", Measure(Picture(list->viewport()), row), face, kTextContrast},
-        {"description", MeasureText(w.Descr()->viewport()), face, kTextContrast},
+        {"description", MeasureText(w.descriptionBox()->viewport()), face, kTextContrast},
         {"caption", MeasureText(w.Find<QLabel>("Label1_txtS")), face, kTextContrast},
-        {"check box", Measure(Picture(w.Chk1()), CaptionRoom(w.Chk1())), face, kTextContrast},
-        {"version", MeasureText(w.Ver01()), face, kVersionContrast},
+        {"check box", Measure(Picture(w.prefixCheck()), CaptionRoom(w.prefixCheck())), face,
+         kTextContrast},
+        {"version", MeasureText(w.versionLabel()), face, kVersionContrast},
     };
     QStringList figures;
     QStringList faults;
@@ -269,8 +270,8 @@ void DarkSchemeTest::textStandsOutFromItsGround() {
         }
     }
     // Emptied boxes take the scheme's button face again.
-    EraseAll(w.txtS());
-    for (ColorBox* box : {w.txtS(), w.txtN()}) {
+    EraseAll(w.symbolBox());
+    for (ConversionBox* box : {w.symbolBox(), w.codeBox()}) {
         const Drawn emptied = MeasureText(box);
         if (emptied.ground != face) {
             faults.append(box->objectName() + QStringLiteral(" emptied shows ") +
@@ -291,13 +292,13 @@ void DarkSchemeTest::caretAndSelectionShowOnTheBoxes() {
     TestWindow& w = *window;
     QStringList faults;
     QStringList figures;
-    for (ColorBox* box : {w.txtS(), w.txtN()}) {
+    for (ConversionBox* box : {w.symbolBox(), w.codeBox()}) {
         box->setFocus();
         PressKey(box, Qt::Key_End);
         const QImage withCaret = Picture(box);
         PressKey(box, Qt::Key_A, Qt::ControlModifier);
         const QImage selected = Picture(box);
-        w.K01()->setFocus();
+        w.convertButton()->setFocus();
         const QImage unfocused = Picture(box);
         const QColor ground = Measure(unfocused, Inside(box)).ground;
 

@@ -10,13 +10,14 @@
 #include <QTest>
 #include <cstring>
 
-#include "window/display.h"
+#include "window/platform/display.h"
 
 using namespace Qt::StringLiterals;
 using glyphora::DisplayAvailable;
 using glyphora::DisplayReachable;
 using glyphora::DisplayServer;
 using glyphora::DisplaysTried;
+using glyphora::PreferredPlatform;
 
 namespace {
 
@@ -56,6 +57,8 @@ class DisplayTest : public QObject {
     void triesTheToolkitsDisplaysInOrder_data();
     void triesTheToolkitsDisplaysInOrder();
     void reachesOnlyAListeningCompositor();
+    void prefersGnomesFrame_data();
+    void prefersGnomesFrame();
 };
 
 void DisplayTest::decidesFromTheEnvironment_data() {
@@ -170,7 +173,8 @@ void DisplayTest::triesTheToolkitsDisplaysInOrder() {
                                     .x11Display = ":5",
                                     .waylandDisplay = waylandText,
                                     .waylandSocket = socketText,
-                                    .sessionType = sessionText})),
+                                    .sessionType = sessionText,
+                                    .currentDesktop = {}})),
              tried);
 }
 
@@ -191,6 +195,82 @@ void DisplayTest::reachesOnlyAListeningCompositor() {
     QVERIFY(!DisplayReachable(compositor("live"), ""));
     ::close(listening);
     ::close(dead);
+}
+
+void DisplayTest::prefersGnomesFrame_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("x11");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("socket");
+    QTest::addColumn<QString>("session");
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("preferred");
+    const QString x11First = u"xcb;wayland"_s;
+    // platform | DISPLAY | WAYLAND_DISPLAY | WAYLAND_SOCKET | session | desktop | preferred
+    const QList<QStringList> rows = {
+        {u"GNOME on Wayland"_s,
+         {},
+         u":0"_s,
+         u"wayland-0"_s,
+         {},
+         u"wayland"_s,
+         u"GNOME"_s,
+         x11First},
+        {u"Ubuntu's GNOME"_s,
+         {},
+         u":0"_s,
+         u"wayland-0"_s,
+         {},
+         u"wayland"_s,
+         u"ubuntu:GNOME"_s,
+         x11First},
+        {u"session type unset"_s, {}, u":0"_s, u"wayland-0"_s, {}, {}, u"GNOME"_s, x11First},
+        {u"Wayland display unset"_s, {}, u":0"_s, {}, {}, u"wayland"_s, u"GNOME"_s, x11First},
+        {u"GNOME on X11"_s, {}, u":0"_s, {}, {}, u"x11"_s, u"GNOME"_s, {}},
+        {u"no Xwayland"_s, {}, {}, u"wayland-0"_s, {}, u"wayland"_s, u"GNOME"_s, {}},
+        {u"platform chosen"_s,
+         u"wayland"_s,
+         u":0"_s,
+         u"wayland-0"_s,
+         {},
+         u"wayland"_s,
+         u"GNOME"_s,
+         {}},
+        {u"connection handed over"_s, {}, u":0"_s, {}, u"7"_s, u"wayland"_s, u"GNOME"_s, {}},
+        {u"Plasma on Wayland"_s, {}, u":0"_s, u"wayland-0"_s, {}, u"wayland"_s, u"KDE"_s, {}},
+        {u"a desktop named after GNOME"_s,
+         {},
+         u":0"_s,
+         u"wayland-0"_s,
+         {},
+         u"wayland"_s,
+         u"GNOME-Flashback"_s,
+         {}},
+    };
+    for (const QStringList& row : rows) {
+        QTest::newRow(row[0].toUtf8().constData())
+            << row[1] << row[2] << row[3] << row[4] << row[5] << row[6] << row[7];
+    }
+}
+
+void DisplayTest::prefersGnomesFrame() {
+    QFETCH(QString, platform);
+    QFETCH(QString, x11);
+    QFETCH(QString, wayland);
+    QFETCH(QString, socket);
+    QFETCH(QString, session);
+    QFETCH(QString, desktop);
+    QFETCH(QString, preferred);
+    const std::string texts[] = {platform.toStdString(), x11.toStdString(),
+                                 wayland.toStdString(),  socket.toStdString(),
+                                 session.toStdString(),  desktop.toStdString()};
+    const std::string_view chosen = PreferredPlatform({.platform = texts[0],
+                                                       .x11Display = texts[1],
+                                                       .waylandDisplay = texts[2],
+                                                       .waylandSocket = texts[3],
+                                                       .sessionType = texts[4],
+                                                       .currentDesktop = texts[5]});
+    QCOMPARE(QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size())), preferred);
 }
 
 QTEST_APPLESS_MAIN(DisplayTest)

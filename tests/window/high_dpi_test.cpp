@@ -51,7 +51,7 @@ class HighDpiTest : public QObject {
 
 void HighDpiTest::screenScalesByTwo() {
     // Without the scale every other check here would hold trivially.
-    QCOMPARE(window_->frm().devicePixelRatioF(), kScale);
+    QCOMPARE(window_->window().devicePixelRatioF(), kScale);
 }
 
 void HighDpiTest::windowIsTwiceAsLargeInDevicePixels_data() {
@@ -66,13 +66,13 @@ void HighDpiTest::windowIsTwiceAsLargeInDevicePixels() {
     QFETCH(int, outerHeight);
     TestWindow& w = *window_;
     if (open) {
-        ClickCheckBox(w.Chk2());
+        ClickCheckBox(w.descriptionCheck());
     }
-    QCOMPARE(w.frm().width(), 416);
+    QCOMPARE(w.window().width(), 416);
     QCOMPARE(w.OuterHeight(), outerHeight);
-    const QPixmap picture = w.frm().grab();
+    const QPixmap picture = w.window().grab();
     QCOMPARE(picture.devicePixelRatio(), kScale);
-    QCOMPARE(picture.size(), w.frm().size() * kScale);
+    QCOMPARE(picture.size(), w.window().size() * kScale);
 }
 
 void HighDpiTest::controlsKeepTheirPlaces_data() {
@@ -89,19 +89,19 @@ void HighDpiTest::controlsKeepTheirPlaces_data() {
 void HighDpiTest::controlsKeepTheirPlaces() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    ClickCheckBox(window_->Chk2());
+    ClickCheckBox(window_->descriptionCheck());
     const QWidget* control = window_->Find<QWidget>(name.toUtf8().constData());
     QCOMPARE(control->geometry(), place);
-    QCOMPARE(control->mapTo(&window_->frm(), QPoint(0, 0)), place.topLeft());
+    QCOMPARE(control->mapTo(&window_->window(), QPoint(0, 0)), place.topLeft());
 }
 
 void HighDpiTest::boxesArePaintedAtTheirPlaces() {
     TestWindow& w = *window_;
-    Type(w.txtS(), QStringLiteral("Hi"));
-    const QImage picture = w.frm().grab().toImage();
-    const QColor face = w.frm().palette().color(QPalette::Button);
-    for (const auto& [box, colour] :
-         {std::pair{w.txtS(), QColor(255, 255, 255)}, std::pair{w.txtN(), QColor(236, 255, 236)}}) {
+    Type(w.symbolBox(), QStringLiteral("Hi"));
+    const QImage picture = w.window().grab().toImage();
+    const QColor face = w.window().palette().color(QPalette::Button);
+    for (const auto& [box, colour] : {std::pair{w.symbolBox(), QColor(255, 255, 255)},
+                                      std::pair{w.codeBox(), QColor(236, 255, 236)}}) {
         const QRect place = box->geometry();
         const int middle = place.center().y();
         // Just inside the right edge of the box its colour, just outside the window's.
@@ -120,7 +120,7 @@ void HighDpiTest::captionsAreNotCut_data() {
 
 void HighDpiTest::captionsAreNotCut() {
     QFETCH(QString, name);
-    ClickCheckBox(window_->Chk2());
+    ClickCheckBox(window_->descriptionCheck());
     const QWidget* control = window_->Find<QWidget>(name.toUtf8().constData());
     const QFontMetricsF metrics(control->font(), control);
     const QString caption = Caption(control);
@@ -137,7 +137,7 @@ void HighDpiTest::captionsAreNotCut() {
 }
 
 void HighDpiTest::listRowsAreNotCut() {
-    CodeList* list = window_->L1();
+    CodeList* list = window_->codeList();
     const QFontMetricsF metrics(list->font(), list);
     // The item view leaves this margin on either side of a row's text.
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
@@ -158,13 +158,14 @@ void HighDpiTest::listRowsAreNotCut() {
 
 void HighDpiTest::descriptionsFitThePanel() {
     TestWindow& w = *window_;
-    ClickCheckBox(w.Chk2());
-    for (int row = 0; row < w.L1()->count(); ++row) {
-        ClickRow(w.L1(), row);
-        QVERIFY(!w.Descr()->toPlainText().isEmpty());
+    ClickCheckBox(w.descriptionCheck());
+    for (int row = 0; row < w.codeList()->count(); ++row) {
+        ClickRow(w.codeList(), row);
+        QVERIFY(!w.descriptionBox()->toPlainText().isEmpty());
         // Nothing to scroll to: the whole description is in view.
-        QVERIFY2(w.Descr()->verticalScrollBar()->maximum() == 0, qPrintable(QString::number(row)));
-        QVERIFY2(w.Descr()->horizontalScrollBar()->maximum() == 0,
+        QVERIFY2(w.descriptionBox()->verticalScrollBar()->maximum() == 0,
+                 qPrintable(QString::number(row)));
+        QVERIFY2(w.descriptionBox()->horizontalScrollBar()->maximum() == 0,
                  qPrintable(QString::number(row)));
     }
 }

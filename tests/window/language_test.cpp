@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "glyphora_version.h"
-#include "translations/translations.h"
+#include "messages/catalogues.h"
 #include "window_fixture.h"
 
 using namespace glyphora;
@@ -51,8 +51,8 @@ const Said kTarget{"Target: receives the result of a conversion",
                    "Приёмник: сюда записывается результат преобразования"};
 const Said kNone{"No direction: both boxes are empty", "Направление не задано: оба поля пусты"};
 
-QString AccessibleText(Frm1& frm, const char* control, QAccessible::Text text) {
-    return AccessibleControl(frm, QString::fromUtf8(control))->text(text);
+QString AccessibleText(ConverterWindow& converter, const char* control, QAccessible::Text text) {
+    return AccessibleControl(converter, QString::fromUtf8(control))->text(text);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ class LanguageTest : public QObject {
 };
 
 void LanguageTest::contextMenuReadsInTheLanguage() {
-    QMenu* menu = RightClickRow(window_->L1(), 198);
+    QMenu* menu = RightClickRow(window_->codeList(), 198);
     QVERIFY(menu != nullptr);
     QCOMPARE(MenuCaptions(menu), InLanguage({{"Copy character", "Копировать символ"},
                                              {"Copy code", "Копировать код"},
@@ -106,10 +106,10 @@ void LanguageTest::contextMenuReadsInTheLanguage() {
 }
 
 void LanguageTest::rowToolTipReadsInTheLanguage() {
-    QCOMPARE(RowToolTipShown(window_->L1(), 198),
+    QCOMPARE(RowToolTipShown(window_->codeList(), 198),
              InLanguage({"Code 198 · 0xC6 · 0o306 · U+0416\nCode page: windows-1251",
                          "Код 198 · 0xC6 · 0o306 · U+0416\nКодовая страница: windows-1251"}));
-    QLabel* version = window_->Ver01();
+    QLabel* version = window_->versionLabel();
     QCOMPARE(ToolTipAt(version, version->rect().center()),
              InLanguage({"Code page: windows-1251", "Кодовая страница: windows-1251"}));
 }
@@ -153,27 +153,28 @@ void LanguageTest::controlsAreSpokenInTheLanguage() {
     QFETCH(Said, name);
     QFETCH(Said, description);
     const QByteArray id = control.toUtf8();
-    QCOMPARE(AccessibleText(window_->frm(), id.constData(), QAccessible::Name), InLanguage(name));
-    QCOMPARE(AccessibleText(window_->frm(), id.constData(), QAccessible::Description),
+    QCOMPARE(AccessibleText(window_->window(), id.constData(), QAccessible::Name),
+             InLanguage(name));
+    QCOMPARE(AccessibleText(window_->window(), id.constData(), QAccessible::Description),
              InLanguage(description));
 }
 
 void LanguageTest::directionsAreSpokenInTheLanguage() {
-    Frm1& frm = window_->frm();
-    TypeCharacters(window_->txtS(), QStringLiteral(u"Ж"));
-    QCOMPARE(AccessibleText(frm, "txtS", QAccessible::Description), InLanguage(kSource));
-    QCOMPARE(AccessibleText(frm, "txtN", QAccessible::Description), InLanguage(kTarget));
-    PressEnter(window_->txtS());
-    Type(window_->txtN(), QStringLiteral(" "));
-    QCOMPARE(AccessibleText(frm, "txtS", QAccessible::Description), InLanguage(kTarget));
-    QCOMPARE(AccessibleText(frm, "txtN", QAccessible::Description), InLanguage(kSource));
-    EraseAll(window_->txtN());
-    QCOMPARE(AccessibleText(frm, "txtS", QAccessible::Description), InLanguage(kNone));
+    ConverterWindow& converter = window_->window();
+    TypeCharacters(window_->symbolBox(), QStringLiteral(u"Ж"));
+    QCOMPARE(AccessibleText(converter, "txtS", QAccessible::Description), InLanguage(kSource));
+    QCOMPARE(AccessibleText(converter, "txtN", QAccessible::Description), InLanguage(kTarget));
+    PressEnter(window_->symbolBox());
+    Type(window_->codeBox(), QStringLiteral(" "));
+    QCOMPARE(AccessibleText(converter, "txtS", QAccessible::Description), InLanguage(kTarget));
+    QCOMPARE(AccessibleText(converter, "txtN", QAccessible::Description), InLanguage(kSource));
+    EraseAll(window_->codeBox());
+    QCOMPARE(AccessibleText(converter, "txtS", QAccessible::Description), InLanguage(kNone));
 }
 
 // The boxes' own context menu comes from the toolkit, in the toolkit's translation.
 void LanguageTest::toolkitMenusFollowTheLanguage() {
-    const std::unique_ptr<QMenu> menu(window_->txtS()->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(window_->symbolBox()->createStandardContextMenu());
     QStringList captions = MenuCaptions(menu.get());
     captions.replaceInStrings(QStringLiteral("&"), QString());
     // The empty captions are the separators.
@@ -190,19 +191,19 @@ void LanguageTest::toolkitMenusFollowTheLanguage() {
 
 void LanguageTest::fixedTextsAreTheSameInEveryLanguage() {
     TestWindow& w = *window_;
-    QCOMPARE(w.frm().windowTitle(), QStringLiteral("Glyphora"));
+    QCOMPARE(w.window().windowTitle(), QStringLiteral("Glyphora"));
     QCOMPARE(Caption(w.Find<QLabel>("Label1_txtS")), QStringLiteral("Simb ( Asc() ):"));
     QCOMPARE(Caption(w.Find<QLabel>("Label1_txtN")), QStringLiteral("Code ( Chr() ):"));
-    QCOMPARE(Caption(w.K01()), QStringLiteral("Conversion"));
-    QCOMPARE(Caption(w.Chk1()), QStringLiteral("Add prefix"));
-    QCOMPARE(Caption(w.Chk2()), QStringLiteral("Show descriptions"));
-    QCOMPARE(Caption(w.Descrc()), QStringLiteral("Description:"));
-    QCOMPARE(Caption(w.Ver01()), QStringLiteral("ver." GLYPHORA_VERSION));
-    QCOMPARE(w.L1()->item(0)->text(), QStringLiteral("Code 0 = Simb NUL"));
-    QCOMPARE(w.L1()->item(198)->text(), QStringLiteral(u"Code 198 = Simb Ж"));
-    ClickRow(w.L1(), 10);
-    ClickCheckBox(w.Chk2());
-    const QString panel = w.Descr()->toPlainText();
+    QCOMPARE(Caption(w.convertButton()), QStringLiteral("Conversion"));
+    QCOMPARE(Caption(w.prefixCheck()), QStringLiteral("Add prefix"));
+    QCOMPARE(Caption(w.descriptionCheck()), QStringLiteral("Show descriptions"));
+    QCOMPARE(Caption(w.descriptionLabel()), QStringLiteral("Description:"));
+    QCOMPARE(Caption(w.versionLabel()), QStringLiteral("ver." GLYPHORA_VERSION));
+    QCOMPARE(w.codeList()->item(0)->text(), QStringLiteral("Code 0 = Simb NUL"));
+    QCOMPARE(w.codeList()->item(198)->text(), QStringLiteral(u"Code 198 = Simb Ж"));
+    ClickRow(w.codeList(), 10);
+    ClickCheckBox(w.descriptionCheck());
+    const QString panel = w.descriptionBox()->toPlainText();
     QCOMPARE(panel, ShownDescription(w.table(), 10));
     QVERIFY2(panel.contains(QStringLiteral("Line Feed (перевод строки)")), qPrintable(panel));
 }

@@ -23,10 +23,10 @@ QString Clipboard() {
 // Boxes with a conversion in them, the panel open and a row selected: everything that
 // copying must leave alone.
 void FillTheWindow(TestWindow& w) {
-    ClickCheckBox(w.Chk2());
-    Type(w.txtS(), QStringLiteral("Hi"));
-    PressEnter(w.txtS());
-    ClickRow(w.L1(), 10);
+    ClickCheckBox(w.descriptionCheck());
+    Type(w.symbolBox(), QStringLiteral("Hi"));
+    PressEnter(w.symbolBox());
+    ClickRow(w.codeList(), 10);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ class ListActionsTest : public QObject {
 
 void ListActionsTest::menuOffersTheFourCopies() {
     TestWindow w;
-    QMenu* menu = RightClickRow(w.L1(), 65);
+    QMenu* menu = RightClickRow(w.codeList(), 65);
     QVERIFY(menu != nullptr);
     QCOMPARE(MenuCaptions(menu), (QStringList{"Copy character", "Copy code", "Copy Chr() term",
                                               "Copy description", "", "Code page"}));
@@ -88,7 +88,7 @@ void ListActionsTest::menuCopiesFromItsRow() {
     TestWindow w(codePage.toUtf8().constData());
     FillTheWindow(w);
     const QStringList before = VisibleState(w);
-    QMenu* menu = RightClickRow(w.L1(), row);
+    QMenu* menu = RightClickRow(w.codeList(), row);
     QVERIFY(menu != nullptr);
     QVERIFY(ChooseMenuItem(menu, item));
     QVERIFY(!menu->isVisible());
@@ -100,26 +100,27 @@ void ListActionsTest::menuCopiesFromItsRow() {
 void ListActionsTest::descriptionIsCopiedAsThePanelShowsIt() {
     TestWindow w;
     FillTheWindow(w);
-    ClickRow(w.L1(), 192);
+    ClickRow(w.codeList(), 192);
     const QStringList before = VisibleState(w);
-    QVERIFY(ChooseMenuItem(RightClickRow(w.L1(), 192), QStringLiteral("Copy description")));
-    QCOMPARE(Clipboard(), w.Descr()->toPlainText());
+    QVERIFY(ChooseMenuItem(RightClickRow(w.codeList(), 192), QStringLiteral("Copy description")));
+    QCOMPARE(Clipboard(), w.descriptionBox()->toPlainText());
     QVERIFY(Clipboard().contains(u'\n'));
     QVERIFY(!Clipboard().contains(u'\r'));
 
     // Another row's description, while the panel goes on showing the selected one.
-    QVERIFY(ChooseMenuItem(RightClickRow(w.L1(), 65), QStringLiteral("Copy description")));
+    QVERIFY(ChooseMenuItem(RightClickRow(w.codeList(), 65), QStringLiteral("Copy description")));
     QCOMPARE(Clipboard(), ShownDescription(w.table(), 65));
     QCOMPARE(VisibleState(w), before);
 }
 
 void ListActionsTest::keyboardOpensTheMenuOfTheSelectedRow() {
     TestWindow w;
-    ClickRow(w.L1(), 200);
+    ClickRow(w.codeList(), 200);
     const QStringList before = VisibleState(w);
     const QPoint corner(5, 5);
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, corner, w.L1()->mapToGlobal(corner));
-    QApplication::sendEvent(w.L1(), &request);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, corner,
+                              w.codeList()->mapToGlobal(corner));
+    QApplication::sendEvent(w.codeList(), &request);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);
     QVERIFY(ChooseMenuItem(menu, QStringLiteral("Copy code")));
@@ -143,18 +144,18 @@ void ListActionsTest::ctrlCCopiesTheSelectedCharacter() {
     QFETCH(QString, copied);
     TestWindow w(codePage.toUtf8().constData());
     FillTheWindow(w);
-    ClickRow(w.L1(), row);
+    ClickRow(w.codeList(), row);
     const QStringList before = VisibleState(w);
-    PressKey(w.L1(), Qt::Key_C, Qt::ControlModifier);
+    PressKey(w.codeList(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(Clipboard(), copied);
     QCOMPARE(VisibleState(w), before);
 }
 
 void ListActionsTest::ctrlCWithoutSelectionCopiesNothing() {
     TestWindow w;
-    w.L1()->setFocus();
-    PressKey(w.L1(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(w.L1()->ListIndex(), -1);
+    w.codeList()->setFocus();
+    PressKey(w.codeList(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(w.codeList()->selectedRow(), -1);
     QCOMPARE(Clipboard(), QStringLiteral("before"));
 }
 

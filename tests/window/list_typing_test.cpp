@@ -63,15 +63,15 @@ void ListTypingTest::typingSelectsTheRowOfTheCharacter() {
     QFETCH(QString, typed);
     QFETCH(int, row);
     TestWindow w(codePage.toUtf8().constData());
-    Type(w.txtS(), QStringLiteral("Hi"));
-    PressEnter(w.txtS());
-    ClickRow(w.L1(), 10);
+    Type(w.symbolBox(), QStringLiteral("Hi"));
+    PressEnter(w.symbolBox());
+    ClickRow(w.codeList(), 10);
     const QStringList boxes = VisibleState(w).mid(0, 4);
-    TypeCharacters(w.L1(), typed);
-    QCOMPARE(w.L1()->ListIndex(), row);
+    TypeCharacters(w.codeList(), typed);
+    QCOMPARE(w.codeList()->selectedRow(), row);
     if (row >= 0) {
-        const QRect shown = w.L1()->viewport()->rect();
-        QVERIFY(shown.contains(w.L1()->visualItemRect(w.L1()->item(row))));
+        const QRect shown = w.codeList()->viewport()->rect();
+        QVERIFY(shown.contains(w.codeList()->visualItemRect(w.codeList()->item(row))));
     }
     // Typing on the list converts nothing.
     QCOMPARE(VisibleState(w).mid(0, 4), boxes);
@@ -79,35 +79,35 @@ void ListTypingTest::typingSelectsTheRowOfTheCharacter() {
 
 void ListTypingTest::panelFollowsTyping() {
     TestWindow w("CP866");
-    ClickCheckBox(w.Chk2());
-    ClickRow(w.L1(), 65);
-    TypeCharacters(w.L1(), QStringLiteral("Ж"));
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), 134));
+    ClickCheckBox(w.descriptionCheck());
+    ClickRow(w.codeList(), 65);
+    TypeCharacters(w.codeList(), QStringLiteral("Ж"));
+    QCOMPARE(w.descriptionBox()->toPlainText(), ShownDescription(w.table(), 134));
     // A character without a code leaves the panel as it is, as with no row selected.
-    TypeCharacters(w.L1(), QStringLiteral("€"));
-    QCOMPARE(w.L1()->ListIndex(), -1);
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), 134));
+    TypeCharacters(w.codeList(), QStringLiteral("€"));
+    QCOMPARE(w.codeList()->selectedRow(), -1);
+    QCOMPARE(w.descriptionBox()->toPlainText(), ShownDescription(w.table(), 134));
 }
 
 void ListTypingTest::otherKeysKeepTheirWork() {
     TestWindow w;
-    ClickRow(w.L1(), 65);
-    PressKey(w.L1(), Qt::Key_Down);
-    QCOMPARE(w.L1()->ListIndex(), 66);
-    PressKey(w.L1(), Qt::Key_End);
-    QCOMPARE(w.L1()->ListIndex(), 255);
-    PressEnter(w.L1());
-    QCOMPARE(w.L1()->ListIndex(), 255);
-    QCOMPARE(w.txtS()->text(), QString());
-    PressKey(w.L1(), Qt::Key_Backspace);
-    PressKey(w.L1(), Qt::Key_Escape);
-    QCOMPARE(w.L1()->ListIndex(), 255);
+    ClickRow(w.codeList(), 65);
+    PressKey(w.codeList(), Qt::Key_Down);
+    QCOMPARE(w.codeList()->selectedRow(), 66);
+    PressKey(w.codeList(), Qt::Key_End);
+    QCOMPARE(w.codeList()->selectedRow(), 255);
+    PressEnter(w.codeList());
+    QCOMPARE(w.codeList()->selectedRow(), 255);
+    QCOMPARE(w.symbolBox()->text(), QString());
+    PressKey(w.codeList(), Qt::Key_Backspace);
+    PressKey(w.codeList(), Qt::Key_Escape);
+    QCOMPARE(w.codeList()->selectedRow(), 255);
     // Ctrl+C copies, and Ctrl with a letter selects no row of its own.
-    PressKey(w.L1(), Qt::Key_Home);
-    TypeCharacters(w.L1(), QStringLiteral("B"));
-    PressKey(w.L1(), Qt::Key_C, Qt::ControlModifier);
+    PressKey(w.codeList(), Qt::Key_Home);
+    TypeCharacters(w.codeList(), QStringLiteral("B"));
+    PressKey(w.codeList(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("B"));
-    QCOMPARE(w.L1()->ListIndex(), 66);
+    QCOMPARE(w.codeList()->selectedRow(), 66);
 }
 
 QTEST_MAIN(ListTypingTest)

@@ -99,8 +99,8 @@ int Monkey::Uniform(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(rng_);
 }
 
-ColorBox* Monkey::AnyBox() {
-    return Uniform(0, 1) == 0 ? window_.txtS() : window_.txtN();
+ConversionBox* Monkey::AnyBox() {
+    return Uniform(0, 1) == 0 ? window_.symbolBox() : window_.codeBox();
 }
 
 char32_t Monkey::AnyCharacter() {
@@ -141,8 +141,8 @@ QString Monkey::CodePiece() {
     }
 }
 
-QString Monkey::SomeText(const ColorBox* box) {
-    const bool codes = box == window_.txtN() ? Uniform(0, 9) < 7 : Uniform(0, 9) < 1;
+QString Monkey::SomeText(const ConversionBox* box) {
+    const bool codes = box == window_.codeBox() ? Uniform(0, 9) < 7 : Uniform(0, 9) < 1;
     if (codes) {
         return CodePiece();
     }
@@ -206,7 +206,7 @@ void Monkey::Plan() {
             event.text = SomeText(event.box);
             // Now and then a whole code text over all of the code box, so that conversions
             // from codes have something to convert.
-            if (event.box == window_.txtN() && Uniform(0, 1) == 0) {
+            if (event.box == window_.codeBox() && Uniform(0, 1) == 0) {
                 MonkeyEvent selectAll = event;
                 selectAll.kind = Kind::Key;
                 selectAll.key = Qt::Key_A;
@@ -261,19 +261,19 @@ void Monkey::Send(const MonkeyEvent& event) {
             PressEnter(event.box);
             break;
         case Kind::Button:
-            ClickInto(window_.K01());
+            ClickInto(window_.convertButton());
             break;
         case Kind::Prefix:
-            ClickCheckBox(window_.Chk1());
+            ClickCheckBox(window_.prefixCheck());
             break;
         case Kind::Panel:
-            ClickCheckBox(window_.Chk2());
+            ClickCheckBox(window_.descriptionCheck());
             break;
         case Kind::ClickRow:
-            ClickRow(window_.L1(), event.row);
+            ClickRow(window_.codeList(), event.row);
             break;
         case Kind::DoubleClickRow:
-            DoubleClickRow(window_.L1(), event.row);
+            DoubleClickRow(window_.codeList(), event.row);
             break;
     }
 }

@@ -27,7 +27,7 @@ struct MonkeyEvent {
     };
 
     Kind kind = Kind::Type;
-    ColorBox* box = nullptr;
+    ConversionBox* box = nullptr;
     QString text;
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers;
@@ -55,10 +55,10 @@ class Monkey {
     // Plans the events of the next action.
     void Plan();
     int Uniform(int low, int high);
-    ColorBox* AnyBox();
+    ConversionBox* AnyBox();
     // A few characters of every kind the boxes meet: ASCII, Cyrillic, emoji and control
     // characters, and in the code box mostly pieces of code texts.
-    QString SomeText(const ColorBox* box);
+    QString SomeText(const ConversionBox* box);
     QString CodePiece();
     // A code text in one of its three forms: a number, numbers or a Chr list.
     QString WholeCodeText();

@@ -79,7 +79,7 @@ bool IsBlank(const QString& text) {
 
 // The row of the character before the caret of txtS, as its Change selects it.
 int CaretRow(const TestWindow& window) {
-    const ColorBox* box = window.txtS();
+    const ConversionBox* box = window.symbolBox();
     const int caret = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     return window.page().Asc(CharBeforeCaret(ToText(box->text()), static_cast<std::size_t>(caret)));
 }
@@ -125,7 +125,7 @@ Boxes Converted(const TestWindow& window, const WindowState& before, bool prefix
 // decides that box's text, so it is taken as it came; the rules decide the rest.
 Boxes ExpectedBoxes(const TestWindow& window, const WindowState& before, const WindowState& after,
                     const MonkeyEvent& event) {
-    const bool inSymbols = event.box == window.txtS();
+    const bool inSymbols = event.box == window.symbolBox();
     switch (event.kind) {
         case Kind::Type:
         case Kind::Paste:
@@ -167,7 +167,7 @@ int ExpectedRow(const TestWindow& window, const WindowState& before, const Windo
     }
     // The Change of txtS selects the row before the caret with the panel open, and clears the
     // selection of an emptied txtS with the panel closed.
-    const bool symbolsChanged = event.box == window.txtS() || after.symbols != before.symbols;
+    const bool symbolsChanged = event.box == window.symbolBox() || after.symbols != before.symbols;
     if (symbolsChanged && after.panel && !after.symbols.isEmpty()) {
         return CaretRow(window);
     }
@@ -197,20 +197,20 @@ void CheckColourStates(Verdict& verdict, const WindowState& before, const Window
 }
 
 void CheckPanel(Verdict& verdict, const TestWindow& window, const WindowState& after) {
-    verdict.RequireEqual(window.Descr()->isVisible(), after.panel,
+    verdict.RequireEqual(window.descriptionBox()->isVisible(), after.panel,
                          QStringLiteral("Descr shown as Show descriptions is ticked"));
-    verdict.RequireEqual(window.Descrc()->isVisible(), after.panel,
+    verdict.RequireEqual(window.descriptionLabel()->isVisible(), after.panel,
                          QStringLiteral("Descrc shown as Show descriptions is ticked"));
     const int height = TwipsToPixels(after.panel ? kOuterHeightOpen : kOuterHeightClosed);
     verdict.RequireEqual(window.OuterHeight(), height,
                          QStringLiteral("outer height for the panel's state"));
-    verdict.RequireEqual(window.frm().width(), TwipsToPixels(kInnerWidth),
+    verdict.RequireEqual(window.window().width(), TwipsToPixels(kInnerWidth),
                          QStringLiteral("inner width"));
 }
 
 void CheckList(Verdict& verdict, const TestWindow& window) {
-    verdict.RequireEqual(window.L1()->count(), 256, QStringLiteral("rows of the list"));
-    verdict.Require(window.L1()->selectedItems().size() <= 1,
+    verdict.RequireEqual(window.codeList()->count(), 256, QStringLiteral("rows of the list"));
+    verdict.Require(window.codeList()->selectedItems().size() <= 1,
                     QStringLiteral("more than one row selected"));
 }
 
@@ -233,9 +233,10 @@ QString ShownText(const QPlainTextEdit& panel) {
 }  // namespace
 
 WindowState WindowState::Of(const TestWindow& window) {
-    return {window.txtS()->text(),      window.txtN()->text(),     Shade(window.txtS()),
-            Shade(window.txtN()),       window.L1()->ListIndex(),  ShownText(*window.Descr()),
-            window.Chk1()->isChecked(), window.Chk2()->isChecked()};
+    return {window.symbolBox()->text(),        window.codeBox()->text(),
+            Shade(window.symbolBox()),         Shade(window.codeBox()),
+            window.codeList()->selectedRow(),  ShownText(*window.descriptionBox()),
+            window.prefixCheck()->isChecked(), window.descriptionCheck()->isChecked()};
 }
 
 QString WindowState::Describe() const {

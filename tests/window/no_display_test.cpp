@@ -55,6 +55,10 @@ void NoDisplayTest::saysWhyInOneLineAndFails_data() {
     QTest::newRow("no display") << QStringList() << "glyphora: no display available";
     QTest::newRow("unreachable display")
         << QStringList{"DISPLAY=:987"} << "glyphora: cannot connect to the X display :987";
+    // The display's name comes from outside and is shown escaped.
+    QTest::newRow("display named with an escape sequence")
+        << QStringList{"DISPLAY=:987\x1b[2J"}
+        << "glyphora: cannot connect to the X display :987\\033[2J";
     QTest::newRow("dead Wayland socket")
         << QStringList{"WAYLAND_DISPLAY=@RUNTIME_DIR@/wayland-dead"}
         << "glyphora: cannot connect to the Wayland display @RUNTIME_DIR@/wayland-dead";

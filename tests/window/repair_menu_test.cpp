@@ -57,8 +57,8 @@ class RepairMenuTest : public QObject {
     // The box's own items stay, and the readings follow them, the best first.
     void offersTheBestReadingsBelowTheBoxsOwnItems() {
         TestWindow w;
-        TypeCharacters(w.txtS(), kGarbled);
-        QMenu* menu = RightClick(w.txtS());
+        TypeCharacters(w.symbolBox(), kGarbled);
+        QMenu* menu = RightClick(w.symbolBox());
         QVERIFY(menu != nullptr);
         // The box's own items (Undo, Cut, Copy, Paste...) come first.
         QVERIFY(MenuCaptions(menu).size() > 3);
@@ -76,63 +76,64 @@ class RepairMenuTest : public QObject {
     // nothing is converted until Enter, as after typing.
     void aChosenReadingIsTypedIntoTheBox() {
         TestWindow w;
-        TypeCharacters(w.txtS(), kGarbled);
-        QMenu* readings = OpenSubmenu(RightClick(w.txtS()), kRepair);
+        TypeCharacters(w.symbolBox(), kGarbled);
+        QMenu* readings = OpenSubmenu(RightClick(w.symbolBox()), kRepair);
         QVERIFY(readings != nullptr);
         QVERIFY(ChooseMenuItem(readings, kBest));
         QCOMPARE(OpenMenu(), nullptr);
-        QCOMPARE(w.txtS()->text(), kRepaired);
-        QCOMPARE(Shade(w.txtS()), QStringLiteral("white"));
-        QCOMPARE(w.txtN()->text(), QString());
-        PressEnter(w.txtS());
-        QVERIFY(w.txtN()->text().startsWith(QStringLiteral("Chr(")));
+        QCOMPARE(w.symbolBox()->text(), kRepaired);
+        QCOMPARE(Shade(w.symbolBox()), QStringLiteral("white"));
+        QCOMPARE(w.codeBox()->text(), QString());
+        PressEnter(w.symbolBox());
+        QVERIFY(w.codeBox()->text().startsWith(QStringLiteral("Chr(")));
     }
 
     void undoTakesTheReadingBack() {
         TestWindow w;
-        TypeCharacters(w.txtS(), kGarbled);
-        QVERIFY(ChooseMenuItem(OpenSubmenu(RightClick(w.txtS()), kRepair), kBest));
-        QCOMPARE(w.txtS()->text(), kRepaired);
-        PressKey(w.txtS(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w.txtS()->text(), kGarbled);
-        PressKey(w.txtS(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(w.txtS()->text(), kRepaired);
+        TypeCharacters(w.symbolBox(), kGarbled);
+        QVERIFY(ChooseMenuItem(OpenSubmenu(RightClick(w.symbolBox()), kRepair), kBest));
+        QCOMPARE(w.symbolBox()->text(), kRepaired);
+        PressKey(w.symbolBox(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.symbolBox()->text(), kGarbled);
+        PressKey(w.symbolBox(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.symbolBox()->text(), kRepaired);
     }
 
     // The menu key, which the platform turns into a context menu request, or Shift+F10; then
     // the arrows and Return.
     void theKeyboardChoosesAReadingToo() {
         TestWindow w;
-        TypeCharacters(w.txtS(), kGarbled);
+        TypeCharacters(w.symbolBox(), kGarbled);
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
-        QApplication::sendEvent(w.txtS(), &menuKey);
+        QApplication::sendEvent(w.symbolBox(), &menuKey);
         QVERIFY(OpenMenu() != nullptr);
         QVERIFY(OpenMenu()->geometry().intersects(
-            QRect(w.txtS()->mapToGlobal(QPoint()), w.txtS()->size()).adjusted(-5, -5, 5, 5)));
+            QRect(w.symbolBox()->mapToGlobal(QPoint()), w.symbolBox()->size())
+                .adjusted(-5, -5, 5, 5)));
         OpenMenu()->close();
-        QTest::keyClick(w.txtS(), Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(w.symbolBox(), Qt::Key_F10, Qt::ShiftModifier);
         for (const QString& item : {kRepair, kBest}) {
             QMenu* menu = OpenMenu();
             QVERIFY(menu != nullptr);
             QVERIFY(EnterMenuItemByKeys(menu, item));
         }
         QCOMPARE(OpenMenu(), nullptr);
-        QCOMPARE(w.txtS()->text(), kRepaired);
+        QCOMPARE(w.symbolBox()->text(), kRepaired);
     }
 
     // A text that reads best as it is, or an empty box, is offered nothing.
     void nothingIsOfferedForATextThatReadsBestAsItIs() {
         for (const QString& text : {kRepaired, QStringLiteral("Hello"), QString()}) {
             TestWindow w;
-            TypeCharacters(w.txtS(), text);
-            QMenu* menu = RightClick(w.txtS());
+            TypeCharacters(w.symbolBox(), text);
+            QMenu* menu = RightClick(w.symbolBox());
             QVERIFY(menu != nullptr);
             QAction* repair = SubmenuItem(menu, kRepair);
             QVERIFY(repair != nullptr);
             QVERIFY(!repair->isEnabled());
             QVERIFY(repair->menu()->actions().isEmpty());
             CloseMenus();
-            QCOMPARE(w.txtS()->text(), text);
+            QCOMPARE(w.symbolBox()->text(), text);
         }
     }
 };

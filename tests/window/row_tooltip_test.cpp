@@ -57,7 +57,7 @@ void RowToolTipTest::rowToolTipNamesTheCode() {
     TestWindow w(codePage.toUtf8().constData());
     const QStringList before = VisibleState(w);
     // The second line names the code page that the code stands in.
-    QCOMPARE(RowToolTipShown(w.L1(), row), tip + QStringLiteral("\nCode page: ") + codePage);
+    QCOMPARE(RowToolTipShown(w.codeList(), row), tip + QStringLiteral("\nCode page: ") + codePage);
     QCOMPARE(VisibleState(w), before);
 }
 
@@ -71,7 +71,7 @@ void RowToolTipTest::versionToolTipNamesTheCodePage_data() {
 void RowToolTipTest::versionToolTipNamesTheCodePage() {
     QFETCH(QString, codePage);
     TestWindow w(codePage.toUtf8().constData());
-    QLabel* version = w.Ver01();
+    QLabel* version = w.versionLabel();
     QCOMPARE(ToolTipAt(version, version->rect().center()),
              QStringLiteral("Code page: ") + codePage);
 }

@@ -97,11 +97,12 @@ void StylesTest::boxesAndListAsDrawn() {
     if (style.isEmpty()) {
         QCOMPARE(QApplication::style()->name(), qEnvironmentVariable("GLYPHORA_DESKTOP_STYLE"));
     }
-    ColorBox* boxes[] = {window.txtS(), window.txtN()};
+    ConversionBox* boxes[] = {window.symbolBox(), window.codeBox()};
     // A desktop may tell its choice a moment after the start: GNOME's comes through the
     // desktop portal. The comparison below tells whether it came.
-    static_cast<void>(QTest::qWaitFor([&] { return IsDark(FaceAbove(window.txtS())) == dark; }));
-    const QColor face = FaceAbove(window.txtS());
+    static_cast<void>(
+        QTest::qWaitFor([&] { return IsDark(FaceAbove(window.symbolBox())) == dark; }));
+    const QColor face = FaceAbove(window.symbolBox());
     // The desktop's own scheme must be the one asked for, not a fallback of the toolkit's.
     QCOMPARE(IsDark(face), dark);
 
@@ -119,17 +120,17 @@ void StylesTest::boxesAndListAsDrawn() {
         }
     };
     check("both empty", {face, face});
-    window.txtS()->setFocus();
-    Type(window.txtS(), QStringLiteral("Hi"));
-    PressEnter(window.txtS());
+    window.symbolBox()->setFocus();
+    Type(window.symbolBox(), QStringLiteral("Hi"));
+    PressEnter(window.symbolBox());
     const QColor white(255, 255, 255);
     const QColor green(236, 255, 236);
     check("converted", {white, green});
     // Focus elsewhere: both frames as the unfocused one is drawn.
-    window.L1()->setFocus();
+    window.codeList()->setFocus();
     check("converted, the list focused", {white, green});
 
-    CodeList* list = window.L1();
+    CodeList* list = window.codeList();
     const QRect visible = list->viewport()->rect();
     const int column = list->visualItemRect(list->item(0)).left();
     int rows = 0;

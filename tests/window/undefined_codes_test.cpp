@@ -50,27 +50,28 @@ void UndefinedCodesTest::rowsSayWhetherTheCodeHasACharacter() {
     const QString number = QString::number(code);
     const QString character = defined ? sameNumber : QStringLiteral("\uFFFD");
 
-    QCOMPARE(w.L1()->count(), 256);
-    QCOMPARE(w.L1()->item(code)->text(), QStringLiteral("Code ") + number +
-                                             QStringLiteral(" = Simb ") +
-                                             (defined ? sameNumber : QStringLiteral("(none)")));
+    QCOMPARE(w.codeList()->count(), 256);
+    QCOMPARE(w.codeList()->item(code)->text(),
+             QStringLiteral("Code ") + number + QStringLiteral(" = Simb ") +
+                 (defined ? sameNumber : QStringLiteral("(none)")));
     // Whole in its column, as the list's rows of characters are.
-    const QListWidgetItem* row = w.L1()->item(code);
-    QVERIFY(w.L1()->fontMetrics().horizontalAdvance(row->text()) <
-            w.L1()->visualItemRect(row).width());
+    const QListWidgetItem* row = w.codeList()->item(code);
+    QVERIFY(w.codeList()->fontMetrics().horizontalAdvance(row->text()) <
+            w.codeList()->visualItemRect(row).width());
 
     // The panel names the page that leaves the code undefined.
-    ClickCheckBox(w.Chk2());
-    ClickRow(w.L1(), code);
-    QCOMPARE(w.Descr()->toPlainText(), ShownDescription(w.table(), static_cast<Code>(code)));
-    QCOMPARE(
-        w.Descr()->toPlainText().contains(QStringLiteral("No character in code page ") + codePage),
-        !defined);
+    ClickCheckBox(w.descriptionCheck());
+    ClickRow(w.codeList(), code);
+    QCOMPARE(w.descriptionBox()->toPlainText(),
+             ShownDescription(w.table(), static_cast<Code>(code)));
+    QCOMPARE(w.descriptionBox()->toPlainText().contains(
+                 QStringLiteral("No character in code page ") + codePage),
+             !defined);
 
     // Ctrl+C and the menu copy a character only where there is one.
-    PressKey(w.L1(), Qt::Key_C, Qt::ControlModifier);
+    PressKey(w.codeList(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), defined ? sameNumber : QStringLiteral("before"));
-    QMenu* menu = RightClickRow(w.L1(), code);
+    QMenu* menu = RightClickRow(w.codeList(), code);
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->actions().front()->isEnabled(), defined);
     QVERIFY(menu->actions().at(1)->isEnabled());
@@ -78,32 +79,32 @@ void UndefinedCodesTest::rowsSayWhetherTheCodeHasACharacter() {
 
     // A double click loads the code as the source, and the symbol box shows what it decodes
     // to; Enter in the code box decodes it the same.
-    ClickCheckBox(w.Chk1());
-    DoubleClickRow(w.L1(), code);
-    QCOMPARE(w.txtN()->text(), number);
-    QCOMPARE(w.txtS()->text(), character);
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("white"));
-    QCOMPARE(Shade(w.txtS()), defined ? QStringLiteral("white") : QStringLiteral("green"));
-    PressEnter(w.txtN());
-    QCOMPARE(w.txtS()->text(), character);
-    QCOMPARE(w.txtN()->text(), number);
+    ClickCheckBox(w.prefixCheck());
+    DoubleClickRow(w.codeList(), code);
+    QCOMPARE(w.codeBox()->text(), number);
+    QCOMPARE(w.symbolBox()->text(), character);
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("white"));
+    QCOMPARE(Shade(w.symbolBox()), defined ? QStringLiteral("white") : QStringLiteral("green"));
+    PressEnter(w.codeBox());
+    QCOMPARE(w.symbolBox()->text(), character);
+    QCOMPARE(w.codeBox()->text(), number);
 
     // The character of the same number has the code only where it is the page's; a control
     // character comes by the clipboard, as no key types it.
-    EraseAll(w.txtS());
-    Paste(w.txtS(), sameNumber);
-    PressEnter(w.txtS());
-    QCOMPARE(w.txtN()->text(), defined ? number : QStringLiteral("63"));
-    EraseAll(w.txtS());
-    Paste(w.txtS(), QStringLiteral("\uFFFD"));
-    PressEnter(w.txtS());
-    QCOMPARE(w.txtN()->text(), QStringLiteral("63"));
+    EraseAll(w.symbolBox());
+    Paste(w.symbolBox(), sameNumber);
+    PressEnter(w.symbolBox());
+    QCOMPARE(w.codeBox()->text(), defined ? number : QStringLiteral("63"));
+    EraseAll(w.symbolBox());
+    Paste(w.symbolBox(), QStringLiteral("\uFFFD"));
+    PressEnter(w.symbolBox());
+    QCOMPARE(w.codeBox()->text(), QStringLiteral("63"));
     // Typed on the list, a character that the page does not hold selects no row; no key
     // types a control character.
     if (sameNumber.front().category() != QChar::Other_Control) {
-        ClickRow(w.L1(), 65);
-        TypeCharacters(w.L1(), sameNumber);
-        QCOMPARE(w.L1()->ListIndex(), defined ? code : -1);
+        ClickRow(w.codeList(), 65);
+        TypeCharacters(w.codeList(), sameNumber);
+        QCOMPARE(w.codeList()->selectedRow(), defined ? code : -1);
     }
 }
 

@@ -25,12 +25,12 @@ TestWindow::TestWindow(const char* codePage, char16_t decimalSeparator)
     : page_(CodePage::Load(codePage).value()),
       table_(BuildShownCharTable(page_)),
       decimalSeparator_(decimalSeparator),
-      frm_(std::make_unique<Frm1>(table_, page_, decimalSeparator)) {
-    frm_->show();
+      window_(std::make_unique<ConverterWindow>(table_, page_, decimalSeparator)) {
+    window_->show();
 }
 
-QString Shade(const ColorBox* box) {
-    const BoxColor state = box->BackColor();
+QString Shade(const ConversionBox* box) {
+    const BoxColor state = box->backColor();
     const QColor painted = box->palette().color(QPalette::Base);
     const QPalette& theme = box->palette();
     const auto agrees = [&](BoxColor color) {
@@ -139,12 +139,12 @@ QString ShownDescription(const CharTable& table, Code code) {
 }
 
 QStringList VisibleState(const TestWindow& window) {
-    return {window.txtS()->text(),
-            window.txtN()->text(),
-            Shade(window.txtS()),
-            Shade(window.txtN()),
-            QString::number(window.L1()->ListIndex()),
-            window.Descr()->toPlainText()};
+    return {window.symbolBox()->text(),
+            window.codeBox()->text(),
+            Shade(window.symbolBox()),
+            Shade(window.codeBox()),
+            QString::number(window.codeList()->selectedRow()),
+            window.descriptionBox()->toPlainText()};
 }
 
 QMenu* RightClickRow(CodeList* list, int row) {
@@ -247,8 +247,8 @@ QString RowToolTipShown(CodeList* list, int row) {
     return ToolTipAt(list->viewport(), RowCentre(list, row));
 }
 
-QAccessibleInterface* AccessibleControl(Frm1& frm, const QString& name) {
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&frm);
+QAccessibleInterface* AccessibleControl(ConverterWindow& converter, const QString& name) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&converter);
     for (int index = 0; index < window->childCount(); ++index) {
         QAccessibleInterface* child = window->child(index);
         if (child->object()->objectName() == name) {

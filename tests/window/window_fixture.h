@@ -20,8 +20,8 @@
 #include "chartable/char_table.h"
 #include "codepage/code_page.h"
 #include "window/code_list.h"
-#include "window/color_box.h"
-#include "window/frm1.h"
+#include "window/conversion_box.h"
+#include "window/converter_window.h"
 
 class QMenu;
 
@@ -33,40 +33,40 @@ class TestWindow {
   public:
     explicit TestWindow(const char* codePage = "windows-1252", char16_t decimalSeparator = u'.');
 
-    Frm1& frm() { return *frm_; }
-    const Frm1& frm() const { return *frm_; }
+    ConverterWindow& window() { return *window_; }
+    const ConverterWindow& window() const { return *window_; }
     const CodePage& page() const { return page_; }
     const CharTable& table() const { return table_; }
     char16_t decimalSeparator() const { return decimalSeparator_; }
 
-    ColorBox* txtS() const { return Find<ColorBox>("txtS"); }
-    ColorBox* txtN() const { return Find<ColorBox>("txtN"); }
-    QPushButton* K01() const { return Find<QPushButton>("K01"); }
-    QCheckBox* Chk1() const { return Find<QCheckBox>("Chk1"); }
-    QCheckBox* Chk2() const { return Find<QCheckBox>("Chk2"); }
-    QLabel* Ver01() const { return Find<QLabel>("Ver01"); }
-    CodeList* L1() const { return Find<CodeList>("L1"); }
-    QLabel* Descrc() const { return Find<QLabel>("Descrc"); }
-    QPlainTextEdit* Descr() const { return Find<QPlainTextEdit>("Descr"); }
+    ConversionBox* symbolBox() const { return Find<ConversionBox>("txtS"); }
+    ConversionBox* codeBox() const { return Find<ConversionBox>("txtN"); }
+    QPushButton* convertButton() const { return Find<QPushButton>("K01"); }
+    QCheckBox* prefixCheck() const { return Find<QCheckBox>("Chk1"); }
+    QCheckBox* descriptionCheck() const { return Find<QCheckBox>("Chk2"); }
+    QLabel* versionLabel() const { return Find<QLabel>("Ver01"); }
+    CodeList* codeList() const { return Find<CodeList>("L1"); }
+    QLabel* descriptionLabel() const { return Find<QLabel>("Descrc"); }
+    QPlainTextEdit* descriptionBox() const { return Find<QPlainTextEdit>("Descr"); }
 
     template <typename T>
     T* Find(const char* name) const {
-        return frm_->findChild<T*>(QString::fromUtf8(name));
+        return window_->findChild<T*>(QString::fromUtf8(name));
     }
 
     // The outer height in pixels, title bar and border included.
-    int OuterHeight() const { return frm_->frameGeometry().height(); }
+    int OuterHeight() const { return window_->frameGeometry().height(); }
 
   private:
     CodePage page_;
     CharTable table_;
     char16_t decimalSeparator_;
-    std::unique_ptr<Frm1> frm_;
+    std::unique_ptr<ConverterWindow> window_;
 };
 
 // What a box shows: "white", "green" or "neutral" when its colour state and its painted
 // background agree, else both of them.
-QString Shade(const ColorBox* box);
+QString Shade(const ConversionBox* box);
 
 // User actions, all sent as events to the real widgets.
 void Type(QWidget* widget, const QString& text);
@@ -120,7 +120,7 @@ QString ToolTipAt(QWidget* widget, QPoint pos);
 QString RowToolTipShown(CodeList* list, int row);
 
 // The interface a screen reader finds for the control `name` among the window's children.
-QAccessibleInterface* AccessibleControl(Frm1& frm, const QString& name);
+QAccessibleInterface* AccessibleControl(ConverterWindow& converter, const QString& name);
 
 // What the user sees of `control`: its part of the window's picture, which for a control
 // that paints no background of its own shows the window behind it.

@@ -11,9 +11,12 @@
 // a window manager must offer only the actions of the buttons that do something (close and
 // minimize, not maximize or resize). Prints the figures on one line.
 //
-//   glyphora_frame_probe framed|unframed|replaced WM_CLASS DESKTOP_ENTRY PROGRAM [ARGUMENTS...]
+//   glyphora_frame_probe framed|unframed|replaced|xwayland WM_CLASS DESKTOP_ENTRY PROGRAM
+//                        [ARGUMENTS...]
 //
-// "framed": a window manager must report a frame; "unframed": none may; "replaced": as
+// "framed": a window manager must report a frame; "unframed": none may; "xwayland": as framed,
+// on the X server of a Wayland compositor, whose screen the compositor shows and the X server
+// cannot read: the window is checked at its first map only; "replaced": as
 // framed, then the probe says "ready for another window manager" and waits for one that
 // draws another frame to replace the first: the window must take the designed outer height
 // in it. An unframed window must ignore extents that no frame can have and follow a frame
@@ -228,7 +231,8 @@ std::string WmClass(Display* display, Window window) {
 
 class Probe {
   public:
-    Probe(Display* display, bool framed) : display_(display), watch_(display), framed_(framed) {}
+    Probe(Display* display, bool framed, bool screenReadable)
+        : display_(display), watch_(display), framed_(framed), screenReadable_(screenReadable) {}
 
     // The figures of the window as it is now, checked against the heights wanted.
     bool Check(const char* when, const Heights& wanted) {
@@ -528,6 +532,9 @@ class Probe {
         if (framed_) {
             good = CheckActions() && good;
         }
+        if (!screenReadable_) {
+            return good;
+        }
         if (!TogglePanel()) {
             return false;
         }
@@ -558,6 +565,8 @@ class Probe {
     Display* display_;
     WindowWatch watch_;
     bool framed_;
+    // Whether the probe can read what the screen shows, and so click what it shows.
+    bool screenReadable_;
     pid_t child_ = 0;
     Window window_ = None;
 };
@@ -566,10 +575,11 @@ class Probe {
 
 int main(int argc, char* argv[]) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (argc < 5 || (mode != "framed" && mode != "unframed" && mode != "replaced")) {
+    if (argc < 5 ||
+        (mode != "framed" && mode != "unframed" && mode != "replaced" && mode != "xwayland")) {
         std::fputs(
-            "usage: glyphora_frame_probe framed|unframed|replaced WM_CLASS DESKTOP_ENTRY "
-            "PROGRAM [ARGUMENTS...]\n",
+            "usage: glyphora_frame_probe framed|unframed|replaced|xwayland WM_CLASS "
+            "DESKTOP_ENTRY PROGRAM [ARGUMENTS...]\n",
             stderr);
         return EXIT_FAILURE;
     }
@@ -579,7 +589,7 @@ int main(int argc, char* argv[]) {
     }
     bool good = false;
     {
-        Probe probe(display, mode != "unframed");
+        Probe probe(display, mode != "unframed", mode != "xwayland");
         good = probe.Run(argv + 4, argv[2], argv[3], mode == "replaced");
     }
     XCloseDisplay(display);

@@ -1,19 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/color_box.h"
+#include "window/conversion_box.h"
 
 #include <QAccessible>
 #include <QPainter>
 #include <limits>
 
-#include "window/accessibility.h"
-
 namespace glyphora {
 
-ColorBox::ColorBox(QWidget* parent)
+ConversionBox::ConversionBox(QWidget* parent)
     : QLineEdit(parent), colors_(new ReadableText(*this, backColor_)) {
-    // The toolkit's default limit would cut pasted texts and long conversion results.
+    // Qt's default limit of 32767 characters would cut pasted texts and long conversion
+    // results.
     setMaxLength(std::numeric_limits<int>::max());
     // The style draws neither frame nor ground; the text keeps clear of the frame drawn here.
     setFrame(false);
@@ -21,19 +20,19 @@ ColorBox::ColorBox(QWidget* parent)
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text != changedText_) {
             changedText_ = text;
-            emit Change();
+            emit changed();
         }
     });
-    DescribeBackColor();
+    describeRole(BoxRole::None);
 }
 
-void ColorBox::SetBackColor(BoxColor color) {
-    backColor_ = color;
-    colors_->SetBackground(color);
-    DescribeBackColor();
+void ConversionBox::showRole(BoxRole role) {
+    backColor_ = ColorOf(role);
+    colors_->setBackground(backColor_);
+    describeRole(role);
 }
 
-void ColorBox::paintEvent(QPaintEvent* event) {
+void ConversionBox::paintEvent(QPaintEvent* event) {
     QPainter(this).fillRect(rect(), palette().brush(QPalette::Base));
     QLineEdit::paintEvent(event);
     // Around the ground, standing out from the window's face it lies on; in the scheme's
@@ -45,10 +44,8 @@ void ColorBox::paintEvent(QPaintEvent* event) {
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-// A screen reader cannot show the colour, so the description says which way the next
-// conversion runs.
-void ColorBox::DescribeBackColor() {
-    const QString description = DirectionDescription(backColor_);
+void ConversionBox::describeRole(BoxRole role) {
+    const QString description = DescriptionOf(role);
     if (description == accessibleDescription()) {
         return;
     }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/x11_frame_extents.h"
+#include "window/platform/x11_frame_extents.h"
 
 #include <poll.h>
 #include <xcb/xcb.h>
@@ -172,7 +172,7 @@ X11FrameExtents::~X11FrameExtents() {
     }
 }
 
-std::optional<QMargins> X11FrameExtents::Margins() const {
+std::optional<QMargins> X11FrameExtents::margins() const {
     if (!margins_) {
         return std::nullopt;
     }
@@ -182,7 +182,7 @@ std::optional<QMargins> X11FrameExtents::Margins() const {
                     scaled(margins_->bottom()));
 }
 
-bool X11FrameExtents::Take(const std::array<std::uint32_t, 4>& extents) {
+bool X11FrameExtents::take(const std::array<std::uint32_t, 4>& extents) {
     // Mutter 48 answers the request with no frame at all, and reports its frame only as it
     // maps the window; no frame from a running window manager counts once the window is
     // shown, when it is the frame the window manager drew.
@@ -201,7 +201,7 @@ bool X11FrameExtents::Take(const std::array<std::uint32_t, 4>& extents) {
     return frame.has_value();
 }
 
-void X11FrameExtents::Request() {
+void X11FrameExtents::request() {
     if (connection_ == nullptr || root_ == XCB_WINDOW_NONE) {
         return;
     }
@@ -210,7 +210,7 @@ void X11FrameExtents::Request() {
         return;
     }
     if (const std::optional<Extents> known = ReadExtents(connection_, window_, extentsAtom_)) {
-        Take(*known);
+        take(*known);
         return;
     }
     if (!WindowManagerSupports(connection_, root_,
@@ -224,17 +224,17 @@ void X11FrameExtents::Request() {
     const char* display = x11->display() != nullptr ? XDisplayString(x11->display()) : nullptr;
     if (const std::optional<Extents> answer =
             AskWindowManager(display, window_, root_, extentsAtom_)) {
-        Take(*answer);
+        take(*answer);
     }
 }
 
-void X11FrameExtents::Exposed() {
+void X11FrameExtents::markExposed() {
     if (exposed_ || connection_ == nullptr) {
         return;
     }
     exposed_ = true;
     if (const std::optional<Extents> extents = ReadExtents(connection_, window_, extentsAtom_)) {
-        Take(*extents);
+        take(*extents);
     }
 }
 
@@ -245,7 +245,7 @@ bool X11FrameExtents::nativeEventFilter(const QByteArray& eventType, void* messa
         const std::optional<Extents> extents = ReadExtents(connection_, window_, extentsAtom_);
         if (!extents) {
             margins_.reset();
-        } else if (!Take(*extents)) {
+        } else if (!take(*extents)) {
             return false;
         }
         changed_();

@@ -22,7 +22,16 @@ struct DisplayEnvironment {
     std::string_view waylandDisplay;  // WAYLAND_DISPLAY
     std::string_view waylandSocket;   // WAYLAND_SOCKET, a connection handed over
     std::string_view sessionType;     // XDG_SESSION_TYPE
+    std::string_view currentDesktop;  // XDG_CURRENT_DESKTOP, such as "GNOME" or "ubuntu:GNOME"
 };
+
+// The platforms to open the window on where the user chose none: X11 first, then Wayland,
+// in GNOME's Wayland session where its X server (Xwayland) is at hand, so that GNOME's
+// window manager draws the frame. There GNOME leaves the frame to the toolkit, whose own
+// (Qt's bradient and adwaita decorations) draws a maximize button on every window, one that
+// cannot be resized too; GNOME's frame shows only the buttons the window allows. Empty
+// where the toolkit's own choice stands.
+std::string_view PreferredPlatform(const DisplayEnvironment& environment);
 
 // A display that the toolkit may open its window on.
 struct DisplayServer {

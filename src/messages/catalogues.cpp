@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "translations/translations.h"
+#include "messages/catalogues.h"
 
 #include <QCoreApplication>
 #include <QLocale>

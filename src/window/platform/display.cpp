@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/display.h"
+#include "window/platform/display.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -92,6 +92,24 @@ std::vector<DisplayServer> DisplaysTried(const DisplayEnvironment& environment) 
         return {};
     }
     return tried;
+}
+
+std::string_view PreferredPlatform(const DisplayEnvironment& environment) {
+    // A connection handed over is the launcher's choice of Wayland.
+    if (!environment.platform.empty() || !environment.waylandSocket.empty() ||
+        environment.x11Display.empty() ||
+        (environment.waylandDisplay.empty() && environment.sessionType != "wayland")) {
+        return {};
+    }
+    // A list of desktops, the most specific first, as "ubuntu:GNOME".
+    for (std::string_view rest = environment.currentDesktop; !rest.empty();) {
+        const std::string_view desktop = rest.substr(0, rest.find(':'));
+        rest.remove_prefix(std::min(rest.size(), desktop.size() + 1));
+        if (desktop == "GNOME") {
+            return "xcb;wayland";
+        }
+    }
+    return {};
 }
 
 bool DisplayReachable(const DisplayServer& display, std::string_view runtimeDir) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/window_frame.h"
+#include "window/platform/window_frame.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -9,25 +9,25 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "window/layout.h"
-#include "window/x11_frame_extents.h"
+#include "window/platform/x11_frame_extents.h"
 
 namespace glyphora {
 
-WindowFrame::WindowFrame(QWidget& window, int innerWidthTwips, int outerHeightTwips)
+WindowFrame::WindowFrame(QWidget& window, int innerWidth, int outerHeight, int designedFrameHeight)
     : QObject(&window),
       window_(window),
-      innerWidth_(innerWidthTwips),
-      outerHeight_(outerHeightTwips) {
+      innerWidth_(innerWidth),
+      outerHeight_(outerHeight),
+      designedFrameHeight_(designedFrameHeight) {
     window_.installEventFilter(this);
-    FixSize();
+    fixSize();
 }
 
 WindowFrame::~WindowFrame() = default;
 
-void WindowFrame::SetOuterHeight(int twips) {
-    outerHeight_ = twips;
-    FixSize();
+void WindowFrame::setOuterHeight(int height) {
+    outerHeight_ = height;
+    fixSize();
 }
 
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -35,9 +35,9 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
         // By the time a window is exposed, a toolkit that draws the frame itself (Wayland)
         // has made it, and an X11 window manager has reported the frame it drew.
         if (x11_) {
-            x11_->Exposed();
+            x11_->markExposed();
         }
-        FrameChanged();
+        frameChanged();
         return false;
     }
     if (watched != &window_) {
@@ -49,60 +49,60 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
         shown_ = true;
         window_.windowHandle()->installEventFilter(this);
         x11_ =
-            std::make_unique<X11FrameExtents>(*window_.windowHandle(), [this] { FrameChanged(); });
-        x11_->Request();
-        FixSize();
-        Centre();
+            std::make_unique<X11FrameExtents>(*window_.windowHandle(), [this] { frameChanged(); });
+        x11_->request();
+        fixSize();
+        centre();
     } else if (event->type() == QEvent::Move && shown_) {
         // Where the window system reports the frame only through the toolkit, it does so
         // once the window sits in its frame, which moves it.
-        FrameChanged();
+        frameChanged();
     }
     return false;
 }
 
-std::optional<QMargins> WindowFrame::ReportedFrame() const {
+std::optional<QMargins> WindowFrame::reportedFrame() const {
     // On X11 only the window manager's own report counts: the toolkit's guess, made from
     // the window tree while the window manager is still framing the window, can be far off,
     // and it would take extents that any other client may write.
-    if (x11_ && x11_->OnX11()) {
-        return x11_->Margins();
+    if (x11_ && x11_->onX11()) {
+        return x11_->margins();
     }
     if (const QWindow* handle = window_.windowHandle(); handle != nullptr && window_.isVisible()) {
-        if (const QMargins frame = handle->frameMargins(); !frame.isNull()) {
-            return frame;
+        if (const QMargins margins = handle->frameMargins(); !margins.isNull()) {
+            return margins;
         }
     }
     return std::nullopt;
 }
 
-QMargins WindowFrame::Frame() const {
-    return ReportedFrame().value_or(QMargins(0, TwipsToPixels(kDesignedFrameHeight), 0, 0));
+QMargins WindowFrame::frame() const {
+    return reportedFrame().value_or(QMargins(0, designedFrameHeight_, 0, 0));
 }
 
-void WindowFrame::FixSize() {
-    const QMargins frame = Frame();
+void WindowFrame::fixSize() {
+    const QMargins margins = frame();
     // A frame taller than the designed one makes the window taller instead of cutting the
     // lowest controls off.
-    const int inner = std::max(TwipsToPixels(outerHeight_) - frame.top() - frame.bottom(),
-                               TwipsToPixels(outerHeight_ - kDesignedFrameHeight));
-    window_.setFixedSize(TwipsToPixels(innerWidth_), inner);
+    const int inner = std::max(outerHeight_ - margins.top() - margins.bottom(),
+                               outerHeight_ - designedFrameHeight_);
+    window_.setFixedSize(innerWidth_, inner);
 }
 
-void WindowFrame::Centre() {
-    centredByReport_ = ReportedFrame().has_value();
-    const QMargins frame = Frame();
-    QRect outer(QPoint(), window_.size().grownBy(frame));
+void WindowFrame::centre() {
+    centredByReport_ = reportedFrame().has_value();
+    const QMargins margins = frame();
+    QRect outer(QPoint(), window_.size().grownBy(margins));
     outer.moveCenter(window_.screen()->availableGeometry().center());
-    // Placed by its inner area: the toolkit places a window by its frame only once it
-    // knows the frame itself, which it learns only after the window is mapped.
-    window_.setGeometry(outer.marginsRemoved(frame));
+    // Placed by its inner area: Qt places a window by its frame only once it knows the frame
+    // itself, which it learns only after the window is mapped.
+    window_.setGeometry(outer.marginsRemoved(margins));
 }
 
-void WindowFrame::FrameChanged() {
-    FixSize();
-    if (!centredByReport_ && ReportedFrame()) {
-        Centre();
+void WindowFrame::frameChanged() {
+    fixSize();
+    if (!centredByReport_ && reportedFrame()) {
+        centre();
     }
 }
 

@@ -31,25 +31,25 @@ class X11FrameExtents : public QAbstractNativeEventFilter {
 
     // Asks the window manager which frame it will draw and waits briefly for the answer.
     // Call it before the window is first mapped.
-    void Request();
+    void request();
 
     // The window is shown in its frame: from now on the frame last reported is the one drawn,
     // no frame included. Call it when the window is first exposed.
-    void Exposed();
+    void markExposed();
 
     // Whether the window is on X11, where the window manager reports the frame this way.
-    bool OnX11() const { return connection_ != nullptr; }
+    bool onX11() const { return connection_ != nullptr; }
 
     // The frame as last reported, in the toolkit's device-independent pixels; no margins
     // when no window manager runs, nothing while the frame is unknown.
-    std::optional<QMargins> Margins() const;
+    std::optional<QMargins> margins() const;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   private:
     // Keeps `extents` (left, right, top, bottom) as the frame if a window manager could have
     // drawn it; otherwise keeps the last frame and returns false.
-    bool Take(const std::array<std::uint32_t, 4>& extents);
+    bool take(const std::array<std::uint32_t, 4>& extents);
 
     const QWindow& qtWindow_;
     xcb_connection_t* connection_ = nullptr;

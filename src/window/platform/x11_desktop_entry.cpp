@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/x11_desktop_entry.h"
+#include "window/platform/x11_desktop_entry.h"
 
 #include <xcb/xcb.h>
 

@@ -20,7 +20,7 @@
 using namespace glyphora;
 using namespace glyphora::test;
 
-class Frm1Test : public QObject {
+class ConverterWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -48,43 +48,43 @@ class Frm1Test : public QObject {
     std::unique_ptr<TestWindow> window_;
 };
 
-void Frm1Test::startsInItsDesignedState() {
+void ConverterWindowTest::startsInItsDesignedState() {
     TestWindow& w = *window_;
-    QCOMPARE(w.frm().windowTitle(), QStringLiteral("Glyphora"));
-    QCOMPARE(w.txtS()->text(), QString());
-    QCOMPARE(w.txtN()->text(), QString());
-    QCOMPARE(Shade(w.txtS()), QStringLiteral("neutral"));
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("neutral"));
-    QCOMPARE(w.K01()->text(), QStringLiteral("Conversion"));
-    QCOMPARE(w.Chk1()->text(), QStringLiteral("Add prefix"));
-    QVERIFY(w.Chk1()->isChecked());
-    QCOMPARE(w.Chk2()->text(), QStringLiteral("Show descriptions"));
-    QVERIFY(!w.Chk2()->isChecked());
-    QCOMPARE(w.L1()->ListIndex(), -1);
-    QVERIFY(w.L1()->selectedItems().isEmpty());
-    QCOMPARE(w.Descrc()->text(), QStringLiteral("Description:"));
-    QVERIFY(w.Descrc()->isHidden());
-    QVERIFY(w.Descr()->isHidden());
-    QCOMPARE(w.Descr()->toPlainText(), QString());
+    QCOMPARE(w.window().windowTitle(), QStringLiteral("Glyphora"));
+    QCOMPARE(w.symbolBox()->text(), QString());
+    QCOMPARE(w.codeBox()->text(), QString());
+    QCOMPARE(Shade(w.symbolBox()), QStringLiteral("neutral"));
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("neutral"));
+    QCOMPARE(w.convertButton()->text(), QStringLiteral("Conversion"));
+    QCOMPARE(w.prefixCheck()->text(), QStringLiteral("Add prefix"));
+    QVERIFY(w.prefixCheck()->isChecked());
+    QCOMPARE(w.descriptionCheck()->text(), QStringLiteral("Show descriptions"));
+    QVERIFY(!w.descriptionCheck()->isChecked());
+    QCOMPARE(w.codeList()->selectedRow(), -1);
+    QVERIFY(w.codeList()->selectedItems().isEmpty());
+    QCOMPARE(w.descriptionLabel()->text(), QStringLiteral("Description:"));
+    QVERIFY(w.descriptionLabel()->isHidden());
+    QVERIFY(w.descriptionBox()->isHidden());
+    QCOMPARE(w.descriptionBox()->toPlainText(), QString());
     QCOMPARE(w.Find<QLabel>("Label1_txtS")->text(), QStringLiteral("Simb ( Asc() ):"));
     QCOMPARE(w.Find<QLabel>("Label1_txtN")->text(), QStringLiteral("Code ( Chr() ):"));
 }
 
-void Frm1Test::listHoldsEveryCode() {
+void ConverterWindowTest::listHoldsEveryCode() {
     TestWindow& w = *window_;
-    QCOMPARE(w.L1()->count(), 256);
-    QVERIFY(w.L1()->item(0)->text().endsWith(QStringLiteral("NUL")));
+    QCOMPARE(w.codeList()->count(), 256);
+    QVERIFY(w.codeList()->item(0)->text().endsWith(QStringLiteral("NUL")));
     for (int code = 0; code < 256; ++code) {
-        QCOMPARE(w.L1()->item(code)->text(),
+        QCOMPARE(w.codeList()->item(code)->text(),
                  ToQString(ListCaption(w.table(), static_cast<Code>(code))));
     }
 }
 
-void Frm1Test::versionLabelShowsTheProjectVersion() {
-    QCOMPARE(window_->Ver01()->text(), QStringLiteral("ver." GLYPHORA_VERSION));
+void ConverterWindowTest::versionLabelShowsTheProjectVersion() {
+    QCOMPARE(window_->versionLabel()->text(), QStringLiteral("ver." GLYPHORA_VERSION));
 }
 
-void Frm1Test::controlsSitAtTheirPlaces_data() {
+void ConverterWindowTest::controlsSitAtTheirPlaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
     // The designed places in twips, divided by 15.
@@ -101,7 +101,7 @@ void Frm1Test::controlsSitAtTheirPlaces_data() {
     QTest::newRow("Descr") << "Descr" << QRect(4, 198, 407, 103);
 }
 
-void Frm1Test::controlsSitAtTheirPlaces() {
+void ConverterWindowTest::controlsSitAtTheirPlaces() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
     const QWidget* control = window_->Find<QWidget>(name.toUtf8().constData());
@@ -109,40 +109,41 @@ void Frm1Test::controlsSitAtTheirPlaces() {
     QCOMPARE(control->geometry(), place);
 }
 
-void Frm1Test::outerHeightCountsTheFrame() {
+void ConverterWindowTest::outerHeightCountsTheFrame() {
     // Before the window is shown its frame is assumed to be 450 twips high.
     TestWindow& shown = *window_;
-    Frm1 hidden(shown.table(), shown.page(), u'.');
+    ConverterWindow hidden(shown.table(), shown.page(), u'.');
     QCOMPARE(hidden.width(), 416);
     QCOMPARE(hidden.height(), 230 - 30);
 
     // Once shown, the frame the window system reports counts instead.
-    QVERIFY(shown.frm().frameGeometry().height() > shown.frm().height());
-    QCOMPARE(shown.frm().width(), 416);
+    QVERIFY(shown.window().frameGeometry().height() > shown.window().height());
+    QCOMPARE(shown.window().width(), 416);
     QCOMPARE(shown.OuterHeight(), 230);
-    ClickCheckBox(shown.Chk2());
+    ClickCheckBox(shown.descriptionCheck());
     QCOMPARE(shown.OuterHeight(), 339);
-    ClickCheckBox(shown.Chk2());
+    ClickCheckBox(shown.descriptionCheck());
     QCOMPARE(shown.OuterHeight(), 230);
 }
 
-void Frm1Test::windowIsFixedCentredAndMinimizable() {
-    Frm1& frm = window_->frm();
-    QCOMPARE(frm.minimumSize(), frm.maximumSize());
-    const Qt::WindowFlags flags = frm.windowFlags();
+void ConverterWindowTest::windowIsFixedCentredAndMinimizable() {
+    ConverterWindow& converter = window_->window();
+    QCOMPARE(converter.minimumSize(), converter.maximumSize());
+    const Qt::WindowFlags flags = converter.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    const QPoint offset = frm.frameGeometry().center() - frm.screen()->availableGeometry().center();
+    const QPoint offset =
+        converter.frameGeometry().center() - converter.screen()->availableGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 2,
              qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
 }
 
-void Frm1Test::labelsAndVersionLook() {
+void ConverterWindowTest::labelsAndVersionLook() {
     TestWindow& w = *window_;
     QVERIFY(w.Find<QLabel>("Label1_txtS")->alignment().testFlag(Qt::AlignRight));
     QVERIFY(w.Find<QLabel>("Label1_txtN")->alignment().testFlag(Qt::AlignRight));
-    QLabel* version = w.Ver01();
+    QLabel* version = w.versionLabel();
     QVERIFY(version->alignment().testFlag(Qt::AlignRight));
     QCOMPARE(version->palette().color(QPalette::WindowText), QColor(128, 128, 255));
     // The colour is what the label draws, not only what its palette holds.
@@ -157,7 +158,7 @@ void Frm1Test::labelsAndVersionLook() {
     QVERIFY(!QFontInfo(version->font()).family().isEmpty());
 }
 
-void Frm1Test::captionsAreNotCut_data() {
+void ConverterWindowTest::captionsAreNotCut_data() {
     QTest::addColumn<QString>("name");
     for (const char* name :
          {"Label1_txtS", "Label1_txtN", "K01", "Chk1", "Ver01", "Chk2", "Descrc"}) {
@@ -165,10 +166,10 @@ void Frm1Test::captionsAreNotCut_data() {
     }
 }
 
-void Frm1Test::captionsAreNotCut() {
+void ConverterWindowTest::captionsAreNotCut() {
     QFETCH(QString, name);
     TestWindow& w = *window_;
-    ClickCheckBox(w.Chk2());
+    ClickCheckBox(w.descriptionCheck());
     const QWidget* control = w.Find<QWidget>(name.toUtf8().constData());
     const QString caption = Caption(control);
     const int room = CaptionRoom(control).width();
@@ -178,17 +179,17 @@ void Frm1Test::captionsAreNotCut() {
                  QStringLiteral("%1 needs %2 pixels, has %3").arg(caption).arg(needed).arg(room)));
 }
 
-void Frm1Test::backgroundsAreTheButtonFace() {
+void ConverterWindowTest::backgroundsAreTheButtonFace() {
     TestWindow& w = *window_;
-    QCOMPARE(w.frm().backgroundRole(), QPalette::Button);
-    QVERIFY(w.frm().autoFillBackground());
-    QCOMPARE(w.L1()->viewport()->backgroundRole(), QPalette::Button);
-    QCOMPARE(w.Descr()->viewport()->backgroundRole(), QPalette::Button);
-    const QImage picture = w.frm().grab().toImage();
-    QCOMPARE(picture.pixelColor(1, 1), w.frm().palette().color(QPalette::Button));
+    QCOMPARE(w.window().backgroundRole(), QPalette::Button);
+    QVERIFY(w.window().autoFillBackground());
+    QCOMPARE(w.codeList()->viewport()->backgroundRole(), QPalette::Button);
+    QCOMPARE(w.descriptionBox()->viewport()->backgroundRole(), QPalette::Button);
+    const QImage picture = w.window().grab().toImage();
+    QCOMPARE(picture.pixelColor(1, 1), w.window().palette().color(QPalette::Button));
 }
 
-void Frm1Test::neutralBoxesFollowTheTheme() {
+void ConverterWindowTest::neutralBoxesFollowTheTheme() {
     TestWindow& w = *window_;
     const QPalette original = QApplication::palette();
     QPalette theme = original;
@@ -197,12 +198,12 @@ void Frm1Test::neutralBoxesFollowTheTheme() {
     // The toolkit delivers a theme change to the widgets as posted events.
     QApplication::setPalette(theme);
     QCoreApplication::sendPostedEvents();
-    const QColor neutralBase = w.txtS()->palette().color(QPalette::Base);
-    Type(w.txtN(), QStringLiteral("65"));
-    const QColor targetBase = w.txtS()->palette().color(QPalette::Base);
-    const QColor sourceBase = w.txtN()->palette().color(QPalette::Base);
-    EraseAll(w.txtN());
-    const QColor emptiedBase = w.txtN()->palette().color(QPalette::Base);
+    const QColor neutralBase = w.symbolBox()->palette().color(QPalette::Base);
+    Type(w.codeBox(), QStringLiteral("65"));
+    const QColor targetBase = w.symbolBox()->palette().color(QPalette::Base);
+    const QColor sourceBase = w.codeBox()->palette().color(QPalette::Base);
+    EraseAll(w.codeBox());
+    const QColor emptiedBase = w.codeBox()->palette().color(QPalette::Base);
     QApplication::setPalette(original);
     QCoreApplication::sendPostedEvents();
 
@@ -210,12 +211,12 @@ void Frm1Test::neutralBoxesFollowTheTheme() {
     QCOMPARE(targetBase, QColor(236, 255, 236));
     QCOMPARE(sourceBase, QColor(255, 255, 255));
     QCOMPARE(emptiedBase, face);
-    QCOMPARE(Shade(w.txtN()), QStringLiteral("neutral"));
-    QCOMPARE(w.txtN()->palette().color(QPalette::Base), original.color(QPalette::Button));
+    QCOMPARE(Shade(w.codeBox()), QStringLiteral("neutral"));
+    QCOMPARE(w.codeBox()->palette().color(QPalette::Base), original.color(QPalette::Button));
 }
 
-void Frm1Test::listShowsThreeColumnsScrolledSideways() {
-    CodeList* list = window_->L1();
+void ConverterWindowTest::listShowsThreeColumnsScrolledSideways() {
+    CodeList* list = window_->codeList();
     const QRect visible = list->viewport()->rect();
     std::set<int> columns;
     for (int row = 0; row < list->count(); ++row) {
@@ -234,12 +235,12 @@ void Frm1Test::listShowsThreeColumnsScrolledSideways() {
     QVERIFY(!list->verticalScrollBar()->isVisible());
 }
 
-void Frm1Test::tabOrderFollowsTheTable() {
+void ConverterWindowTest::tabOrderFollowsTheTable() {
     TestWindow& w = *window_;
-    ClickCheckBox(w.Chk2());
-    w.frm().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.frm()));
-    w.txtS()->setFocus();
+    ClickCheckBox(w.descriptionCheck());
+    w.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window()));
+    w.symbolBox()->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
     for (int step = 0; step < 7; ++step) {
         PressKey(QApplication::focusWidget(), Qt::Key_Tab);
@@ -247,12 +248,12 @@ void Frm1Test::tabOrderFollowsTheTable() {
     }
     QCOMPARE(order, (QStringList{"txtS", "txtN", "K01", "Chk1", "L1", "Chk2", "Descr", "txtS"}));
     // Passing through the list selects no row, so the panel stays empty.
-    QCOMPARE(w.L1()->ListIndex(), -1);
-    QCOMPARE(w.Descr()->toPlainText(), QString());
+    QCOMPARE(w.codeList()->selectedRow(), -1);
+    QCOMPARE(w.descriptionBox()->toPlainText(), QString());
 }
 
-void Frm1Test::iconHoldsBothPictures() {
-    const QIcon icon = window_->frm().windowIcon();
+void ConverterWindowTest::iconHoldsBothPictures() {
+    const QIcon icon = window_->window().windowIcon();
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
     const QImage sixteen(QStringLiteral(":/icons/glyphora-32-16.png"));
@@ -263,20 +264,20 @@ void Frm1Test::iconHoldsBothPictures() {
     QCOMPARE(twoFiftySix.colorCount(), 256);
 }
 
-void Frm1Test::writesPicturesOfTheWindow() {
+void ConverterWindowTest::writesPicturesOfTheWindow() {
     TestWindow& w = *window_;
     const QDir folder(QStringLiteral(GLYPHORA_IMAGE_DIR));
-    ClickRow(w.L1(), 65);
-    Type(w.txtS(), QStringLiteral("Hi"));
-    PressEnter(w.txtS());
-    const QPixmap closed = w.frm().grab();
+    ClickRow(w.codeList(), 65);
+    Type(w.symbolBox(), QStringLiteral("Hi"));
+    PressEnter(w.symbolBox());
+    const QPixmap closed = w.window().grab();
     QVERIFY(closed.save(folder.filePath(QStringLiteral("glyphora-closed.png"))));
-    ClickCheckBox(w.Chk2());
-    const QPixmap open = w.frm().grab();
+    ClickCheckBox(w.descriptionCheck());
+    const QPixmap open = w.window().grab();
     QVERIFY(open.save(folder.filePath(QStringLiteral("glyphora-open.png"))));
     QCOMPARE(closed.width(), 416);
     QVERIFY(open.height() > closed.height());
 }
 
-QTEST_MAIN(Frm1Test)
-#include "frm1_test.moc"
+QTEST_MAIN(ConverterWindowTest)
+#include "converter_window_test.moc"
