@@ -25,17 +25,41 @@ bool BeginsChrList(TextView s) {
                       [](char16_t open, char16_t c) { return open == AsciiLower(c); });
 }
 
-// A value read, clamped to 0..255, as the byte that the decoder keeps for its code.
-char ClampedCode(unsigned value) {
-    return static_cast<char>(std::min<unsigned>(value, kMaxCode));
+// A value read, clamped to 0..255.
+Code Clamped(unsigned value) {
+    return static_cast<Code>(std::min<unsigned>(value, kMaxCode));
+}
+
+// A code as the byte that the decoder keeps, or as its character in a page: the readers
+// below append either, so that a text at hand whole is read straight into its characters.
+struct AsByte {
+    char operator()(Code code) const { return static_cast<char>(code); }
+};
+struct AsChar {
+    const CodePage& page;
+    char16_t operator()(Code code) const { return page.Chr(code); }
+};
+
+// Appends what `unitOf` makes of each code of `codes`, one byte each.
+template <typename Unit, typename UnitOf>
+void AppendAs(std::string_view codes, std::basic_string<Unit>& out, UnitOf unitOf) {
+    const std::size_t base = out.size();
+    out.resize(base + codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        out[base + i] = unitOf(static_cast<Code>(codes[i]));
+    }
 }
 
 // The numbers separated by blanks, read in one pass, as the filter would keep them: the
 // characters other than digits and blanks are dropped, so they neither end a number nor
 // start one. `state` carries a number over to the next piece of the text.
-void ReadNumberList(TextView s, NumberListState& state, std::string& codes) {
+template <typename Unit, typename UnitOf>
+void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>& out,
+                    UnitOf unitOf) {
+    // Each number but the last is followed by a blank.
+    out.reserve(out.size() + s.size() / 2 + 1);
     // Gathered in a small buffer and appended in runs, which costs less than one at a time.
-    std::array<char, 4096> run;
+    std::array<Unit, 4096> run;
     std::size_t inRun = 0;
     auto [value, inNumber] = state;
     for (const char16_t c : s) {
@@ -43,26 +67,38 @@ void ReadNumberList(TextView s, NumberListState& state, std::string& codes) {
             value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
             inNumber = true;
         } else if (c == u' ' && inNumber) {
-            run[inRun++] = ClampedCode(value);
+            run[inRun++] = unitOf(Clamped(value));
             if (inRun == run.size()) {
-                codes.append(run.data(), inRun);
+                out.append(run.data(), inRun);
                 inRun = 0;
             }
             value = 0;
             inNumber = false;
         }
     }
-    codes.append(run.data(), inRun);
+    out.append(run.data(), inRun);
     state = {value, inNumber};
 }
 
 // The end of the text ends its last number.
-void EndNumberList(NumberListState& state, std::string& codes) {
+template <typename Unit, typename UnitOf>
+void EndNumberList(NumberListState& state, std::basic_string<Unit>& out, UnitOf unitOf) {
     if (state.inNumber) {
-        codes.push_back(ClampedCode(state.value));
+        out.push_back(unitOf(Clamped(state.value)));
     }
     state = {};
 }
+
+// What the filter of a Chr list keeps of each ASCII character, lower-cased: the digits,
+// "c", "h", "r", "(" and "-"; 0 for a character it drops, as it drops every other one.
+constexpr std::array<char16_t, 128> kChrListKeeps = [] {
+    std::array<char16_t, 128> keeps{};
+    for (const char16_t c : std::u16string_view(u"0123456789chr(-")) {
+        keeps[c] = c;
+        keeps[AsciiUpper(c)] = c;
+    }
+    return keeps;
+}();
 
 // A kept character of a Chr list's piece.
 void ReadChrPiece(char16_t c, ChrListState& state) {
@@ -80,26 +116,26 @@ void ReadChrPiece(char16_t c, ChrListState& state) {
 }
 
 // A "chr(" ends the piece before it: a piece that has begun gives a character.
-void EndChrPiece(ChrListState& state, std::string& codes) {
+template <typename Unit, typename UnitOf>
+void EndChrPiece(ChrListState& state, std::basic_string<Unit>& out, UnitOf unitOf) {
     if (state.inPiece) {
-        codes.push_back(ClampedCode(state.negative ? 0 : state.value));
+        out.push_back(unitOf(Clamped(state.negative ? 0 : state.value)));
     }
     state = {};
 }
 
 // A Chr list read as the filter and the cut at every "chr(" would read it, in one pass.
 // `state` carries a piece and a "chr(" begun over to the next piece of the text.
-void ReadChrList(TextView s, ChrListState& state, std::string& codes) {
-    for (char16_t c : s) {
-        c = AsciiLower(c);
-        const bool kept = (c >= u'0' && c <= u'9') || c == u'c' || c == u'h' || c == u'r' ||
-                          c == u'(' || c == u'-';
-        if (!kept) {
+template <typename Unit, typename UnitOf>
+void ReadChrList(TextView s, ChrListState& state, std::basic_string<Unit>& out, UnitOf unitOf) {
+    for (const char16_t unit : s) {
+        const char16_t c = unit < kChrListKeeps.size() ? kChrListKeeps[unit] : 0;
+        if (c == 0) {
             continue;
         }
         if (c == kChrOpen[state.matched]) {
             if (++state.matched == kChrOpen.size()) {
-                EndChrPiece(state, codes);
+                EndChrPiece(state, out, unitOf);
             }
             continue;
         }
@@ -118,20 +154,12 @@ void ReadChrList(TextView s, ChrListState& state, std::string& codes) {
 }
 
 // The end of the text ends its last piece.
-void EndChrList(ChrListState& state, std::string& codes) {
+template <typename Unit, typename UnitOf>
+void EndChrList(ChrListState& state, std::basic_string<Unit>& out, UnitOf unitOf) {
     for (std::size_t i = 0; i < state.matched; ++i) {
         ReadChrPiece(kChrOpen[i], state);
     }
-    EndChrPiece(state, codes);
-}
-
-// The characters of `codes`, appended to `symbols`.
-void AppendCharsOf(std::string_view codes, const CodePage& page, Text& symbols) {
-    const std::size_t base = symbols.size();
-    symbols.resize(base + codes.size());
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        symbols[base + i] = page.Chr(static_cast<Code>(codes[i]));
-    }
+    EndChrPiece(state, out, unitOf);
 }
 
 // The longest code text that is a single number: a sign, "0." and three zeros before 15
@@ -161,16 +189,6 @@ std::optional<Code> SingleNumber(TextView s, char16_t decimalSeparator,
     return static_cast<Code>(n);
 }
 
-// Appends `from` to `to`, by moving it where `to` is empty.
-void MoveTo(std::string& to, std::string& from) {
-    if (to.empty()) {
-        to.swap(from);
-    } else {
-        to += from;
-    }
-    from.clear();
-}
-
 }  // namespace
 
 DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSeparator) {
@@ -193,10 +211,13 @@ std::string DecodedCodes(TextView text, const CodePage& page, char16_t decimalSe
 }
 
 void CodesDecoder::Feed(TextView piece) {
-    Read(piece, false);
+    piece = Settle(piece);
+    if (form_ != Form::Undecided) {
+        ReadOn(piece);
+    }
 }
 
-void CodesDecoder::Read(TextView piece, bool last) {
+TextView CodesDecoder::Settle(TextView piece) {
     while (form_ == Form::Undecided && !piece.empty()) {
         const std::size_t blanks = std::min(piece.find_first_not_of(u' '), piece.size());
         if (blanks > 0) {
@@ -220,9 +241,7 @@ void CodesDecoder::Read(TextView piece, bool last) {
             Decide(Form::NumberList);
         }
     }
-    if (form_ != Form::Undecided) {
-        ReadOn(piece, last);
-    }
+    return piece;
 }
 
 void CodesDecoder::Decide(Form form) {
@@ -231,28 +250,23 @@ void CodesDecoder::Decide(Form form) {
     if (blankAfter_) {
         begun.push_back(u' ');
     }
-    ReadOn(begun, false);
+    ReadOn(begun);
 }
 
-void CodesDecoder::ReadOn(TextView piece, bool last) {
+void CodesDecoder::ReadOn(TextView piece) {
     if (form_ == Form::NumberList) {
-        // Each number but the last is followed by a blank.
-        codes_.reserve(codes_.size() + piece.size() / 2 + 1);
-        ReadNumberList(piece, list_, codes_);
+        ReadNumberList(piece, list_, codes_, AsByte{});
         return;
     }
+    NoteEnd(piece);
+    ReadChrList(piece, chr_, chrCodes_, AsByte{});
+    ReadNumberList(piece, list_, listCodes_, AsByte{});
+    GiveAgreed();
+}
+
+void CodesDecoder::NoteEnd(TextView piece) {
     if (const std::size_t end = piece.find_last_not_of(u' '); end != TextView::npos) {
         endsInParenthesis_ = piece[end] == u')';
-    }
-    // In the last piece the end is known, and only its reading is read on.
-    if (!last || endsInParenthesis_) {
-        ReadChrList(piece, chr_, chrCodes_);
-    }
-    if (!last || !endsInParenthesis_) {
-        ReadNumberList(piece, list_, listCodes_);
-    }
-    if (!last) {
-        GiveAgreed();
     }
 }
 
@@ -274,7 +288,7 @@ void CodesDecoder::GiveAgreed() {
 
 Text CodesDecoder::TakeSymbols() {
     Text symbols;
-    AppendCharsOf(codes_, page_, symbols);
+    AppendAs(codes_, symbols, AsChar{page_});
     codes_.clear();
     return symbols;
 }
@@ -293,45 +307,40 @@ void CodesDecoder::TakeCodes(std::string& into) {
     std::swap(into, codes_);
 }
 
-DecodeResult CodesDecoder::Finish(TextView last) {
-    DecodeResult result;
-    End(last, result.corrected);
-    AppendCharsOf(codes_, page_, result.symbols);
+template <typename Unit, typename UnitOf>
+void CodesDecoder::End(TextView last, std::basic_string<Unit>& out, UnitOf unitOf,
+                       std::optional<Text>& corrected) {
+    last = Settle(last);
+    // What was read before the last piece comes first; the last is read straight into `out`.
+    AppendAs(codes_, out, unitOf);
     codes_.clear();
-    return result;
-}
-
-std::optional<Text> CodesDecoder::Finish(TextView last, std::string& codes) {
-    std::optional<Text> corrected;
-    End(last, corrected);
-    MoveTo(codes, codes_);
-    return corrected;
-}
-
-void CodesDecoder::End(TextView last, std::optional<Text>& corrected) {
-    Read(last, true);
     switch (form_) {
         case Form::Undecided:
             // The whole text, without the blanks around it.
             if (const std::optional<Code> code =
                     SingleNumber(held_, decimalSeparator_, corrected)) {
-                codes_.push_back(static_cast<char>(*code));
+                out.push_back(unitOf(*code));
             } else {
-                ReadNumberList(held_, list_, codes_);
-                EndNumberList(list_, codes_);
+                ReadNumberList(held_, list_, out, unitOf);
+                EndNumberList(list_, out, unitOf);
             }
             break;
         case Form::NumberList:
-            EndNumberList(list_, codes_);
+            ReadNumberList(last, list_, out, unitOf);
+            EndNumberList(list_, out, unitOf);
             break;
         case Form::ChrOrNumberList:
-            // After what the two readings agreed on, the rest of the one that the end chose.
+            // After what the two readings agreed on, the rest of the one that the end chose,
+            // and the last piece read only that way.
+            NoteEnd(last);
             if (endsInParenthesis_) {
-                EndChrList(chr_, chrCodes_);
-                MoveTo(codes_, chrCodes_);
+                AppendAs(chrCodes_, out, unitOf);
+                ReadChrList(last, chr_, out, unitOf);
+                EndChrList(chr_, out, unitOf);
             } else {
-                EndNumberList(list_, listCodes_);
-                MoveTo(codes_, listCodes_);
+                AppendAs(listCodes_, out, unitOf);
+                ReadNumberList(last, list_, out, unitOf);
+                EndNumberList(list_, out, unitOf);
             }
             break;
     }
@@ -344,6 +353,18 @@ void CodesDecoder::End(TextView last, std::optional<Text>& corrected) {
     readingsDiffer_ = false;
     chrCodes_.clear();
     listCodes_.clear();
+}
+
+DecodeResult CodesDecoder::Finish(TextView last) {
+    DecodeResult result;
+    End(last, result.symbols, AsChar{page_}, result.corrected);
+    return result;
+}
+
+std::optional<Text> CodesDecoder::Finish(TextView last, std::string& codes) {
+    std::optional<Text> corrected;
+    End(last, codes, AsByte{}, corrected);
+    return corrected;
 }
 
 }  // namespace glyphora

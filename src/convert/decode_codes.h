@@ -48,9 +48,9 @@ struct ChrListState {
     unsigned value = 0;
 };
 
-// The reader of code texts: DecodeCodes is the whole text given to Finish at once, and a
-// text that arrives in pieces is decoded as it comes, in memory that does not grow with the
-// text. Only the beginning of a text that may still be a single number is held, without its
+// The reader of code texts: DecodeCodes gives the whole text to Finish at once (a single
+// number it reads itself, with the same function), and a text that arrives in pieces is
+// decoded as it comes, in memory that does not grow with the text. Only the beginning of a text that may still be a single number is held, without its
 // blanks: once the text is too long for one or has a blank inside, it is a list and is
 // decoded as it comes. A text that begins as a Chr list is one only if it ends with ")",
 // which is known at its end: until its last piece it is read both ways at once, and the
@@ -91,14 +91,22 @@ class CodesDecoder {
   private:
     enum class Form { Undecided, NumberList, ChrOrNumberList };
 
-    void Read(TextView piece, bool last);
+    // Reads the beginning of a text that may be a single number, until its form is known:
+    // what is left of `piece` then.
+    TextView Settle(TextView piece);
     void Decide(Form form);
-    void ReadOn(TextView piece, bool last);
-    // Reads the last piece: all the codes in `codes_`, the correction of a single number in
-    // `corrected`, and the state of a new text.
-    void End(TextView last, std::optional<Text>& corrected);
+    // Reads a piece that is not the last, both ways where the text began as a Chr list.
+    void ReadOn(TextView piece);
+    // Notes whether the last character of `piece` that is not a blank is ")".
+    void NoteEnd(TextView piece);
     // Moves what the two readings agree on to `codes_`.
     void GiveAgreed();
+    // Reads the last piece and appends all the codes not taken yet to `out`, as what `unitOf`
+    // makes of them; sets the correction of a single number, and leaves the state of a new
+    // text.
+    template <typename Unit, typename UnitOf>
+    void End(TextView last, std::basic_string<Unit>& out, UnitOf unitOf,
+             std::optional<Text>& corrected);
 
     const CodePage& page_;
     char16_t decimalSeparator_;
