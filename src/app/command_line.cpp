@@ -214,7 +214,7 @@ std::optional<Request> CommandLine::Parse(const QStringList& arguments) {
 }
 
 QString CommandLine::HelpText() {
-    // The toolkit's own words ("Usage:", "Options:") in the same language.
+    // Qt's own words in the help ("Usage:", "Options:"), from its catalogue of the same language.
     InstallTranslations();
     const CommandLine worded(true);
     return worded.parser_.helpText();

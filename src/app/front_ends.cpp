@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <cstdlib>
 
-#include "app/module_loader.h"
+#include "app/plugin_loader.h"
 #include "messages/catalogues.h"
 #include "messages/say.h"
 #include "search/search_start.h"
@@ -15,13 +15,13 @@
 namespace glyphora {
 namespace {
 
-// How a front end words that its module did not load, in its own context.
+// How a front end words that its plugin did not load, in its own context.
 struct LoadTexts {
     const char* context;
     const char* ownFileUnread;  // %1 the program's own file, %2 why
-    const char* notLoaded;      // %1 the module's file, %2 why
+    const char* notLoaded;      // %1 the plugin's file, %2 why
     const char* noEntry;
-    const char* otherBuild;  // %1 the module's build, %2 the program's
+    const char* otherBuild;  // %1 the plugin's interface, %2 the program's
 };
 
 constexpr LoadTexts kWindowTexts{
@@ -40,15 +40,17 @@ constexpr LoadTexts kSearchTexts{
     QT_TRANSLATE_NOOP("Search", "the module is of build %1, this program of build %2"),
 };
 
-// Says why the module did not load and gives the failing status. Needs the application.
-int SayNotLoaded(const LoadedModule& failed, const LoadTexts& texts) {
-    using Failure = LoadedModule::Failure;
+// Says why the plugin did not load, or does not implement the front end that it declares,
+// and gives the failing status. Needs the application.
+int SayNotLoaded(const LoadedPlugin& failed, const char* iid, const LoadTexts& texts) {
+    using Failure = LoadedPlugin::Failure;
     const auto text = [&](const char* source) { return Translate(texts.context, source); };
     QString why = failed.detail;
-    if (failed.failure == Failure::NotLoaded && why.isEmpty()) {
+    if (failed.failure == Failure::None) {
+        // Loaded, but not of the front end's class.
         why = text(texts.noEntry);
     } else if (failed.failure == Failure::OtherBuild) {
-        why = text(texts.otherBuild).arg(failed.detail, QStringLiteral(GLYPHORA_BUILD_IDENTITY));
+        why = text(texts.otherBuild).arg(failed.detail, QLatin1String(iid));
     }
     const char* message =
         failed.failure == Failure::OwnFileUnread ? texts.ownFileUnread : texts.notLoaded;
@@ -60,23 +62,25 @@ int SayNotLoaded(const LoadedModule& failed, const LoadTexts& texts) {
 
 int OpenWindow(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator,
                const Text* shown) {
-    const LoadedModule loaded = LoadModule(kWindowModule, kWindowIdentity, kWindowStart);
-    if (loaded.entry == nullptr) {
+    const char* iid = qobject_interface_iid<WindowFrontEnd*>();
+    const LoadedPlugin loaded = LoadPlugin(kWindowPlugin, iid);
+    auto* window = qobject_cast<WindowFrontEnd*>(loaded.instance);
+    if (window == nullptr) {
         // The window's application is not there to word the message.
         QCoreApplication app(argc, argv);
-        return SayNotLoaded(loaded, kWindowTexts);
+        return SayNotLoaded(loaded, iid, kWindowTexts);
     }
-    return reinterpret_cast<WindowStart*>(loaded.entry)(GLYPHORA_BUILD_IDENTITY, argc, argv, &page,
-                                                        decimalSeparator, shown);
+    return window->open(argc, argv, page, decimalSeparator, shown);
 }
 
 int ServeSearch(const CodePage& page, char16_t decimalSeparator) {
-    const LoadedModule loaded = LoadModule(kSearchModule, kSearchIdentity, kSearchStart);
-    if (loaded.entry == nullptr) {
-        return SayNotLoaded(loaded, kSearchTexts);
+    const char* iid = qobject_interface_iid<SearchFrontEnd*>();
+    const LoadedPlugin loaded = LoadPlugin(kSearchPlugin, iid);
+    auto* search = qobject_cast<SearchFrontEnd*>(loaded.instance);
+    if (search == nullptr) {
+        return SayNotLoaded(loaded, iid, kSearchTexts);
     }
-    return reinterpret_cast<SearchStart*>(loaded.entry)(GLYPHORA_BUILD_IDENTITY, &page,
-                                                        decimalSeparator);
+    return search->serve(page, decimalSeparator);
 }
 
 }  // namespace glyphora

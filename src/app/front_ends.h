@@ -8,8 +8,8 @@
 
 namespace glyphora {
 
-// The front ends that live in modules of their own. Each loads its module and runs it,
-// returning its exit status, or says on standard error why the module did not load.
+// The front ends that live in Qt plugins of their own. Each loads its plugin and runs it,
+// returning its exit status, or says on standard error why the plugin did not load.
 
 // The window; with `shown`, it opens on that text converted in the symbol box.
 int OpenWindow(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator,

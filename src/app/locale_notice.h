@@ -10,7 +10,7 @@ namespace glyphora {
 // and says so in four lines on standard error when the first application starts. The
 // program reads and writes UTF-8 in every locale and chooses its code page by the locale's
 // name, so the switch changes nothing it does: from this call on that notice is left out,
-// and every other message of the toolkit is written as before. Call it before the first
+// and every other message of Qt's is written as before. Call it before the first
 // application is made.
 void LeaveOutUtf8SwitchNotice();
 

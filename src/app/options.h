@@ -55,8 +55,8 @@ struct Mode {
     bool takesTexts = false;
     // Runs in the code page asked for, else the locale's.
     bool needsPage = false;
-    // Runs the window, which makes its own application object; the others run on the
-    // toolkit's core application.
+    // Runs the window, which makes its own QApplication; the others run on the program's
+    // QCoreApplication.
     bool window = false;
     // Takes one of the arguments that are not options at most.
     bool oneText = false;

@@ -37,8 +37,8 @@ struct BadArgument {
 // was started with: that path is no input, and may be any bytes.
 char kProgramName[] = "glyphora";
 
-// The arguments after the program's path must be UTF-8, as the toolkit would otherwise
-// replace what is not.
+// The arguments after the program's path must be UTF-8, as Qt would otherwise replace what
+// is not.
 std::variant<QStringList, BadArgument> Arguments(int argc, char* argv[]) {
     QStringList arguments = {QString::fromLatin1(kProgramName)};
     for (int i = 1; i < argc; ++i) {
@@ -53,7 +53,7 @@ std::variant<QStringList, BadArgument> Arguments(int argc, char* argv[]) {
     return arguments;
 }
 
-// The toolkit's core application, made when first needed: the modes other than the window's
+// Qt's QCoreApplication, made when first needed: the modes other than the window's
 // run on it, and a message said before one runs needs it too, for the catalogues of the
 // user's language. Its help names the program by the first of its arguments.
 struct CoreApplication {
@@ -64,7 +64,7 @@ struct CoreApplication {
     void Start() {
         if (!app) {
             // Without GLib's event loop, which ends the program when memory runs out instead
-            // of letting it say so; the toolkit reads the variable only here, and a window
+            // of letting it say so; Qt reads the variable only here, and a window
             // that the search service starts must not inherit it.
             const bool chosen = qEnvironmentVariableIsSet("QT_NO_GLIB");
             if (!chosen) {
@@ -95,8 +95,8 @@ int Run(int argc, char* argv[], CoreApplication& core) {
     CommandLine commandLine;
     const std::optional<Request> request = commandLine.Parse(words);
     if (!request) {
-        // Parsed again once the catalogues are in, as the toolkit words its errors while it
-        // parses; only a usage error pays for loading them.
+        // Parsed again once the catalogues are in, as QCommandLineParser words its errors
+        // while it parses; only a usage error pays for loading them.
         core.Start();
         InstallTranslations();
         CommandLine worded;
@@ -119,7 +119,7 @@ int Run(int argc, char* argv[], CoreApplication& core) {
         page = std::get<CodePage>(std::move(chosen));
     }
     if (mode.window) {
-        // The window leaves the signal as the toolkit expects it.
+        // The window gets SIGPIPE back at its default, as Qt expects it.
         std::signal(SIGPIPE, SIG_DFL);
     }
     return mode.run(ModeCall{*request, page ? &*page : nullptr, argc, argv, commandLine});
@@ -140,7 +140,7 @@ int RunProgram(int argc, char* argv[]) {
     // it still can be.
     CoreApplication core;
     int status = cli::kBadInput;
-    // Memory may run out anywhere, in the toolkit's start as in a mode.
+    // Memory may run out anywhere, in Qt's start as in a mode.
     try {
         status = Run(argc, argv, core);
     } catch (const std::bad_alloc&) {

@@ -45,7 +45,7 @@ ChosenPage ChooseCodePage(const Request& request) {
             notOpened = std::move(refusal);
         }
     }
-    // A page that the C library could not open is no proof that it has none.
+    // A page that glibc's iconv could not open is no proof that it has none.
     if (notOpened) {
         return std::move(*notOpened);
     }

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <QtPlugin>
+
 #include "codepage/code_page.h"
+#include "glyphora_version.h"
 
 namespace glyphora {
 
@@ -12,17 +15,20 @@ namespace glyphora {
 // code page of queries that name none.
 int SearchMain(const CodePage& page, char16_t decimalSeparator);
 
-// The service lives in a module of its own, loaded only when the bus starts it, so that the
-// command line starts without QtDBus and libdbus. As the window's module, it holds its
-// build's identity, which the program reads first, and its one entry refuses a program of
-// another build.
-inline constexpr const char* kSearchModule = "glyphora-search.so";
-inline constexpr const char* kSearchIdentity = "glyphora_search_identity";
-inline constexpr const char* kSearchStart = "glyphora_search_start";
-using SearchStart = int(const char* programIdentity, const CodePage* page,
-                        char16_t decimalSeparator);
+// The service lives in a Qt plugin of its own, which the program loads only when the bus
+// starts it, so that the command line starts without Qt D-Bus. This is what the plugin
+// offers the program: SearchMain, on the program's objects.
+class SearchFrontEnd {
+  public:
+    virtual ~SearchFrontEnd() = default;
+    virtual int serve(const CodePage& page, char16_t decimalSeparator) = 0;
+};
+
+// The plugin's file, in the program's folder of plugins.
+inline constexpr const char* kSearchPlugin = "glyphora-search.so";
 
 }  // namespace glyphora
 
-extern "C" const char glyphora_search_identity[];
-extern "C" glyphora::SearchStart glyphora_search_start;
+// Versioned as the window's interface is (window/window_start.h).
+#define GLYPHORA_SEARCH_IID "org.glyphora.Glyphora.Search/" GLYPHORA_VERSION
+Q_DECLARE_INTERFACE(glyphora::SearchFrontEnd, GLYPHORA_SEARCH_IID)

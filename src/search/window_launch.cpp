@@ -9,6 +9,7 @@
 
 #include "messages/catalogues.h"
 #include "messages/say.h"
+#include "toolkit/own_file.h"
 
 namespace glyphora::search {
 namespace {
@@ -21,9 +22,10 @@ void SayNotOpened(const QString& why) {
 
 void LaunchWindow(const std::optional<WindowText>& shown) {
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path self = OwnFile(error);
     if (error) {
-        SayNotOpened(QStringLiteral("/proc/self/exe: ") + QString::fromStdString(error.message()));
+        SayNotOpened(QString::fromLatin1(kOwnFile) + QStringLiteral(": ") +
+                     QString::fromStdString(error.message()));
         return;
     }
     QProcess window;

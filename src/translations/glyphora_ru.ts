@@ -408,10 +408,6 @@ With no option, opens the window.</source>
         <translation>модуль из сборки %1, а программа из сборки %2</translation>
     </message>
     <message>
-        <source>the search service&apos;s module of build %1 was loaded by a program of another build</source>
-        <translation>модуль службы поиска из сборки %1 загружен программой из другой сборки</translation>
-    </message>
-    <message>
         <source>cannot reach the session bus: %1</source>
         <translation>не удалось подключиться к сеансовой шине: %1</translation>
     </message>
@@ -490,10 +486,6 @@ With no option, opens the window.</source>
     <message>
         <source>the module is of build %1, this program of build %2</source>
         <translation>модуль из сборки %1, а программа из сборки %2</translation>
-    </message>
-    <message>
-        <source>the window&apos;s module of build %1 was loaded by a program of another build</source>
-        <translation>модуль окна из сборки %1 загружен программой из другой сборки</translation>
     </message>
     <message>
         <source>cannot connect to the X display %1</source>

@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <QtPlugin>
+
 #include "codepage/code_page.h"
 #include "codepage/text.h"
+#include "glyphora_version.h"
 
 namespace glyphora {
 
@@ -15,18 +18,22 @@ namespace glyphora {
 int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator,
          const Text* shown);
 
-// The window lives in a module of its own, loaded only when the window opens, so that the
-// command line starts without the graphical libraries. The module holds its build's
-// identity, which the program reads before it calls the module's one entry; the entry
-// takes the program's identity first and refuses one that is not its own, so that neither
-// hands or takes objects of another build.
-inline constexpr const char* kWindowModule = "glyphora-window.so";
-inline constexpr const char* kWindowIdentity = "glyphora_window_identity";
-inline constexpr const char* kWindowStart = "glyphora_window_start";
-using WindowStart = int(const char* programIdentity, int argc, char* argv[], const CodePage* page,
-                        char16_t decimalSeparator, const Text* shown);
+// The window lives in a Qt plugin of its own, which the program loads only to open the
+// window, so that the command line starts without Qt GUI and Qt Widgets. This is what the
+// plugin offers the program: Main, on the program's objects.
+class WindowFrontEnd {
+  public:
+    virtual ~WindowFrontEnd() = default;
+    virtual int open(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator,
+                     const Text* shown) = 0;
+};
+
+// The plugin's file, in the program's folder of plugins.
+inline constexpr const char* kWindowPlugin = "glyphora-window.so";
 
 }  // namespace glyphora
 
-extern "C" const char glyphora_window_identity[];
-extern "C" glyphora::WindowStart glyphora_window_start;
+// The program hands the plugin its own objects, whose layout may change with any release:
+// the interface's version is the program's, and Qt's loader refuses a plugin of another.
+#define GLYPHORA_WINDOW_IID "org.glyphora.Glyphora.Window/" GLYPHORA_VERSION
+Q_DECLARE_INTERFACE(glyphora::WindowFrontEnd, GLYPHORA_WINDOW_IID)

@@ -9,7 +9,9 @@
 // the frame is taller than the one the window was laid out for, so that every control
 // lies inside; the window must sit in the centre of the work area by that outer frame; and
 // a window manager must offer only the actions of the buttons that do something (close and
-// minimize, not maximize or resize). Prints the figures on one line.
+// minimize, not maximize or resize), and draw where the title bar's buttons are what it draws
+// for a window of a size fixed before its map (which, where it differs from what it draws
+// for a resizable window, lacks the maximize button). Prints the figures on one line.
 //
 //   glyphora_frame_probe framed|unframed|replaced|xwayland WM_CLASS DESKTOP_ENTRY PROGRAM
 //                        [ARGUMENTS...]
@@ -41,6 +43,7 @@
 #include <thread>
 #include <vector>
 
+#include "title_bar.h"
 #include "window_watch.h"
 
 extern char** environ;
@@ -343,6 +346,35 @@ class Probe {
         return !allowed.empty() && wrong.empty();
     }
 
+    // What the title bar shows where its buttons are, as the window manager draws it: what
+    // it draws for a window of a size fixed before its map, and so, where it draws more for
+    // a window that the user may resize (a maximize button), not that.
+    bool CheckTitleButtons() {
+        std::optional<std::vector<unsigned long>> fixed;
+        std::optional<std::vector<unsigned long>> resizable;
+        {
+            const glyphora::x11::ReferenceWindow reference(display_, window_, true);
+            fixed = glyphora::x11::TitleButtons(display_, reference.Id());
+        }
+        {
+            const glyphora::x11::ReferenceWindow reference(display_, window_, false);
+            resizable = glyphora::x11::TitleButtons(display_, reference.Id());
+        }
+        const std::optional<std::vector<unsigned long>> own =
+            glyphora::x11::TitleButtons(display_, window_);
+        if (!own || !fixed || !resizable) {
+            std::printf("[the title bar's buttons were not drawn in time]\n");
+            return false;
+        }
+        std::printf("title bar's buttons: %s%s\n",
+                    *own == *fixed ? "as a window of fixed size's"
+                    : *own == *resizable
+                        ? "as a resizable window's"
+                        : "as neither a window of fixed size's nor a resizable one's",
+                    *fixed == *resizable ? " (the window manager draws the same for both)" : "");
+        return *own == *fixed;
+    }
+
     // KDE's and GNOME's hints as xprop reads them: both must name the desktop entry, and
     // be there before the window is mapped, when task managers look for them. The watch
     // follows the window's properties from its creation on.
@@ -531,6 +563,7 @@ class Probe {
         good = CheckDesktopEntry(desktopEntry) && good;
         if (framed_) {
             good = CheckActions() && good;
+            good = CheckTitleButtons() && good;
         }
         if (!screenReadable_) {
             return good;

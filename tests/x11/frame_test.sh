@@ -74,7 +74,13 @@ start_wm() {
         # xfwm4, mutter and KWin read their settings over a session bus; without one they
         # do not start.
         xfwm4) setsid dbus-run-session -- xfwm4 --replace --compositor=off >>"$work/wm.log" 2>&1 & ;;
-        mutter) setsid dbus-run-session -- mutter --x11 --replace >>"$work/wm.log" 2>&1 & ;;
+        # mutter's title bars with all three buttons (gnome-settings.keyfile).
+        mutter)
+            mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+            cp "$here/gnome-settings.keyfile" "$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+            GSETTINGS_BACKEND=keyfile setsid dbus-run-session -- mutter --x11 --replace \
+                >>"$work/wm.log" 2>&1 &
+            ;;
         kwin) setsid dbus-run-session -- kwin_x11 --replace >>"$work/wm.log" 2>&1 & ;;
         *) echo "frame_test.sh: unknown window manager $1" >&2; return 2 ;;
     esac

@@ -6,12 +6,12 @@
 #   gnome_wayland_test.sh PROBE WM_CLASS DESKTOP_ENTRY PROGRAM
 #
 # Starts mutter as a Wayland compositor with its X server (Xwayland), whose title bars show
-# minimize, maximize and close where a window allows them, and PROGRAM with the session's
+# minimize, maximize and close where a window allows them (gnome-settings.keyfile), and PROGRAM with the session's
 # environment and no platform chosen. GNOME leaves the frame of a Wayland window to the
 # toolkit, and Qt's own frame draws a maximize button on every window; so the window must
 # open on the X server, where GNOME's window manager draws its frame, and PROBE (the X11
-# frame probe) checks there that it offers only close and minimize, at the designed height
-# and in the centre. Stops mutter and the program, also when the test fails.
+# frame probe) checks there that it offers and draws only close and minimize, at the
+# designed height and in the centre. Stops mutter and the program, also when the test fails.
 set -euo pipefail
 
 probe=$1 wm_class=$2 desktop_entry=$3 program=$4
@@ -36,13 +36,8 @@ unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY WAYLAND_SOCKET
 socket=glyphora-test-$$-$RANDOM
 log=$work/mutter.log
 
-# GNOME's settings from a file of the test's own: a title bar with all three buttons, as
-# Ubuntu's, where the default shows close alone.
 mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
-cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'END'
-[org/gnome/desktop/wm/preferences]
-button-layout=':minimize,maximize,close'
-END
+cp "$here/gnome-settings.keyfile" "$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
 GSETTINGS_BACKEND=keyfile setsid dbus-run-session -- mutter --wayland --headless \
     --virtual-monitor 1280x1024 --wayland-display "$socket" >"$log" 2>&1 &
 mutter_pid=$!

@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 The Glyphora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window and the search service come from Qt plugins beside the program, which it loads
+// only for them: the command line loads no Qt library but Qt Core, and a plugin that is
+// missing, of another version or of another front end is refused in one line, status 1.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "glyphora_version.h"
+#include "run_program.h"
+
+namespace glyphora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+#define WINDOW_IID "org.glyphora.Glyphora.Window/" GLYPHORA_VERSION
+#define SEARCH_IID "org.glyphora.Glyphora.Search/" GLYPHORA_VERSION
+
+struct PluginCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* file;    // the plugin's file, in the program's folder of plugins
+    const char* placed;  // what lies there; nullptr: nothing
+    const char* front;   // the message's start, before the file
+    const char* why;     // the message's end, after the file
+};
+
+void PrintTo(const PluginCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class Plugin : public testing::TestWithParam<PluginCase> {};
+
+TEST_P(Plugin, IsRefusedInOneLine) {
+    const PluginCase& row = GetParam();
+    std::string folder = (fs::temp_directory_path() / "glyphora-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    // The program finds its plugins from its own file, so it is copied, not linked.
+    const fs::path program = fs::path(folder) / "bin" / "glyphora";
+    const fs::path plugin = fs::path(folder) / GLYPHORA_MODULE_DIR / row.file;
+    fs::create_directories(program.parent_path());
+    fs::create_directories(plugin.parent_path());
+    fs::copy_file(GLYPHORA_PROGRAM, program);
+    if (row.placed != nullptr) {
+        fs::copy_file(row.placed, plugin);
+    }
+
+    Call call;
+    call.program = program.string();
+    call.arguments = row.arguments;
+    call.environment.push_back("QT_QPA_PLATFORM=offscreen");
+    const Ran ran = RunProgram(call);
+    const std::string real = fs::canonical(folder).string();
+    fs::remove_all(folder);
+    EXPECT_EQ(ran.err, std::string("glyphora: ") + row.front + real + "/bin/../" +
+                           GLYPHORA_MODULE_DIR + "/" + row.file + ": " + row.why + "\n");
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.status, 1);
+}
+
+constexpr const char* kWindow = "cannot load the window from ";
+constexpr const char* kSearch = "cannot load the search service from ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, Plugin,
+    testing::Values(
+        PluginCase{
+            "NoWindow", {}, "glyphora-window.so", nullptr, kWindow, "No such file or directory"},
+        PluginCase{"OldWindow",
+                   {},
+                   "glyphora-window.so",
+                   GLYPHORA_OLD_WINDOW_PLUGIN,
+                   kWindow,
+                   "the module is of build org.glyphora.Glyphora.Window/0.9, this program of "
+                   "build " WINDOW_IID},
+        PluginCase{"SearchAsWindow",
+                   {},
+                   "glyphora-window.so",
+                   GLYPHORA_SEARCH_PLUGIN,
+                   kWindow,
+                   "the module is of build " SEARCH_IID ", this program of build " WINDOW_IID},
+        PluginCase{"EmptyWindow",
+                   {},
+                   "glyphora-window.so",
+                   GLYPHORA_EMPTY_WINDOW_PLUGIN,
+                   kWindow,
+                   "it has no entry"},
+        PluginCase{"NoSearch",
+                   {"--search-provider"},
+                   "glyphora-search.so",
+                   nullptr,
+                   kSearch,
+                   "No such file or directory"},
+        PluginCase{"OldSearch",
+                   {"--search-provider"},
+                   "glyphora-search.so",
+                   GLYPHORA_OLD_SEARCH_PLUGIN,
+                   kSearch,
+                   "the module is of build org.glyphora.Glyphora.Search/0.9, this program of "
+                   "build " SEARCH_IID}),
+    [](const testing::TestParamInfo<PluginCase>& row) { return std::string(row.param.name); });
+
+// What the dynamic linker of glibc loads, as it reports it: the command line needs Qt Core
+// alone, and leaves Qt GUI, Qt Widgets and Qt D-Bus to the plugins.
+TEST(CommandLine, LoadsQtCoreAlone) {
+    Call call;
+    call.arguments = {"-e", "A"};
+    call.environment.push_back("LD_DEBUG=files");
+    const Ran ran = RunProgram(call);
+    EXPECT_EQ(ran.out, "Chr(65)\n");
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_NE(ran.err.find("libQt6Core.so"), std::string::npos) << ran.err;
+    for (const char* library : {"libQt6Gui", "libQt6Widgets", "libQt6DBus"}) {
+        EXPECT_EQ(ran.err.find(library), std::string::npos) << library;
+    }
+}
+
+}  // namespace
+}  // namespace glyphora::test
