@@ -82,7 +82,42 @@ TEST_F(WordLists, TheSourceDefinesTheModel) {
     EXPECT_NE(source.str().find("from xx.dic"), std::string::npos);
     EXPECT_NE(source.str().find("kCosts_xx[]"), std::string::npos);
     EXPECT_NE(source.str().find("{0x41, 0, 1, true}"), std::string::npos);
-    EXPECT_NE(source.str().find("kModel{{2, 0, 0}, kLanguages, kForms}"), std::string::npos);
+    EXPECT_NE(source.str().find("kModel{{2, 0, 0}, kLanguages, kForms, std::span(kKnownWords, 0)}"),
+              std::string::npos);
+}
+
+TEST_F(WordLists, ALetterALanguageHardlyUsesCostsItTheMost) {
+    const std::vector<std::u32string> ab(3000, U"ab");
+    const std::vector<std::u32string> ac(3000, U"ac");
+    const ModelTables tables = BuildTables({{"xx", 0, ab}, {"yy", 0, ac}});
+    ASSERT_EQ(tables.alphabets[0], U"abc");
+    const std::vector<std::uint8_t>& xx = tables.languages[0].costs;
+    for (std::size_t other = 0; other < 4; ++other) {
+        EXPECT_EQ(xx[3 * 4 + other], 255);  // after c
+        EXPECT_EQ(xx[other * 4 + 3], 255);  // c after any
+    }
+    EXPECT_LT(tables.languages[1].costs[1 * 4 + 3], 255);  // yy has a before c
+}
+
+TEST_F(WordLists, TheFilterHoldsTheWordsBeyondAsciiOfTheScriptWithAscii) {
+    const ModelTables tables = BuildTables({{"xx", 0, {U"żółw", U"ab", U"ż", U"żółwżółwż"}},
+                                            {"yy", 2, {U"да", U"дом"}},
+                                            {"zz", 0, {U"ab"}}});
+    EXPECT_TRUE(tables.languages[0].knownWords);
+    EXPECT_FALSE(tables.languages[1].knownWords);  // Cyrillic
+    EXPECT_FALSE(tables.languages[2].knownWords);  // no word beyond ASCII
+    // żółw alone: ab is ASCII's, ż a letter, żółwżółwż longer than the filter's words.
+    EXPECT_EQ(tables.knownWords.size(), (kKnownWordBitsEach + 63) / 64);
+    const auto hash = [&](std::u32string_view word) {
+        std::uint64_t h = kWordHashStart;
+        for (const char32_t ch : word) {
+            h = NextWordHash(h, static_cast<std::uint8_t>(tables.alphabets[0].find(ch) + 1));
+        }
+        return h;
+    };
+    EXPECT_TRUE(HoldsWord(tables.knownWords, 0, hash(U"żółw")));
+    EXPECT_FALSE(HoldsWord(tables.knownWords, 2, hash(U"żółw")));
+    EXPECT_FALSE(HoldsWord(tables.knownWords, 0, hash(U"ab")));
 }
 
 // The generator itself, as the build runs it, on a Polish word list in ISO 8859-2.
