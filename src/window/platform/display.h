@@ -15,7 +15,8 @@ namespace glyphora {
 bool DisplayAvailable(std::string_view platform, std::string_view x11Display,
                       std::string_view waylandDisplay);
 
-// What Qt reads from the process environment to choose its display.
+// What Qt reads from the process environment to choose its display, and the desktop that
+// the program chooses a platform for before it.
 struct DisplayEnvironment {
     std::string_view platform;        // QT_QPA_PLATFORM, such as "xcb" or "wayland;xcb"
     std::string_view x11Display;      // DISPLAY
