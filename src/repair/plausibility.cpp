@@ -122,10 +122,10 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
                 last_.kind == CharKind::Sign) {
                 Flag(kSymbolBesideLetter);
             }
-            // An apostrophe may join two letters, but seldom does; no other quotation mark
-            // does.
+            // An apostrophe joins two letters now and then (French, English, Ukrainian); no
+            // other quotation mark does.
             if (last_.kind == CharKind::Apostrophe && quoteAfterLetter_) {
-                signs_ += kQuotationInWord;
+                signs_ += kApostropheInWord;
             }
             if ((last_.kind == CharKind::Quotation || last_.kind == CharKind::OpeningQuotation ||
                  last_.kind == CharKind::ClosingQuotation || last_.kind == CharKind::Guillemet ||

@@ -50,6 +50,7 @@ class Plausibility {
     static constexpr std::int64_t kPunctuation = 3 * kCostUnitsPerNat;
     static constexpr std::int64_t kQuotation = 5 * kCostUnitsPerNat;
     static constexpr std::int64_t kQuotationInWord = 6 * kCostUnitsPerNat;
+    static constexpr std::int64_t kApostropheInWord = 3 * kCostUnitsPerNat;
     static constexpr std::int64_t kTypographic = 6 * kCostUnitsPerNat;
 
     // A quotation mark that touches no word, opens one right after a letter or closes none.

@@ -113,6 +113,8 @@ TEST(Plausibility, WordsOfTheirLanguagesCostLessThanTheirGarbling) {
         {U"nicht möglich", U"nicht m”glich"},
         {U"falló al", U"fall„ al"},
         {U"falló al", U"fall’ al"},
+        // An apostrophe that joins letters, as French has them.
+        {U"l’erreur du serveur", U"líerreur du serveur"},
     };
     for (const auto& [fine, garbled] : pairs) {
         EXPECT_LT(CostOf(fine), CostOf(garbled));
