@@ -57,16 +57,18 @@ struct LetterModel {
     std::span<const std::uint64_t> knownWords;
 };
 
-// The hash of a word, fed the alphabet's index of each of its letters, so that a word is
-// the same whatever its case.
+// The hash of a word, fed the alphabet's index of each of its letters from a start that
+// tells a word that begins with a capital (a noun of German, a name) from one that does not.
 inline constexpr std::uint64_t kWordHashStart = 0xCBF29CE484222325ULL;
 constexpr std::uint64_t NextWordHash(std::uint64_t hash, std::uint8_t index) {
     return (hash ^ index) * 0x100000001B3ULL;
 }
+// No letter has this index.
+inline constexpr std::uint64_t kCapitalizedWordHashStart = NextWordHash(kWordHashStart, 0xFF);
 
 // The bits of the filter of `bitCount` bits that a word of `hash` sets in the language of
 // index `language`: a few probes of one 64-bit mix, as double hashing does.
-inline constexpr std::size_t kKnownWordProbes = 6;
+inline constexpr std::size_t kKnownWordProbes = 7;
 constexpr std::array<std::size_t, kKnownWordProbes> KnownWordBits(std::size_t language,
                                                                   std::uint64_t hash,
                                                                   std::size_t bitCount) {

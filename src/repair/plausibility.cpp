@@ -42,7 +42,7 @@ void Plausibility::EndWord() {
             continue;
         }
         // A word that the language's dictionary knows, where readings differ.
-        if (!wordAscii_ && language.knownWords && HoldsWord(knownWords_, i, wordHash_)) {
+        if (!wordAscii_ && language.knownWords && Known(i)) {
             word_[i] = std::max<std::int64_t>(0, word_[i] - kKnownWord);
         }
         best = std::min(best, word_[i]);
@@ -60,6 +60,15 @@ void Plausibility::EndWord() {
         word_[i] = 0;
     }
     costScript_ = kNoWord;
+}
+
+bool Plausibility::Known(std::size_t language) const {
+    // A small word is known as written small, a word in capitals either way, a capitalized
+    // one as the dictionary capitalizes it or, beginning the text, as it writes it small.
+    const bool small = capitals_ == 0 || (capitals_ == letters_ && letters_ > 1) || firstWord_;
+    const bool capitalized = capitals_ != 0;
+    return (small && HoldsWord(knownWords_, language, wordHash_)) ||
+           (capitalized && HoldsWord(knownWords_, language, capitalizedHash_));
 }
 
 void Plausibility::CloseQuotation() {
@@ -139,6 +148,8 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
                 EndWord();
                 wordAscii_ = true;
                 wordHash_ = kWordHashStart;
+                capitalizedHash_ = kCapitalizedWordHashStart;
+                firstWord_ = !letterSeen_;
                 capitals_ = 0;
                 letters_ = 0;
                 // A text begins with a capital more often than not.
@@ -170,6 +181,7 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
             }
             costScript_ = info.script;
             wordHash_ = NextWordHash(wordHash_, info.index);
+            capitalizedHash_ = NextWordHash(capitalizedHash_, info.index);
             break;
         }
         case CharKind::Sign:

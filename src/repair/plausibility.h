@@ -82,6 +82,9 @@ class Plausibility {
     // Adds the cost of a sign that a person's text seldom shows.
     void Flag(std::int64_t cost);
 
+    // Whether the dictionary of the language of index `language` knows the word going on.
+    bool Known(std::size_t language) const;
+
     // A mark closes a quotation: the last one open, or none, which is such a sign.
     void CloseQuotation();
 
@@ -97,7 +100,11 @@ class Plausibility {
     // are all ASCII's, how many capitals began it and how many letters it has.
     std::vector<std::int64_t> word_;
     std::uint8_t costScript_ = kNoWord;  // the script of the letters that word_ holds
+    // Its hash as a small word and as a capitalized one (see KnownWordBits), and whether it
+    // is the text's first.
     std::uint64_t wordHash_ = kWordHashStart;
+    std::uint64_t capitalizedHash_ = kCapitalizedWordHashStart;
+    bool firstWord_ = false;
     std::span<const std::uint64_t> knownWords_;
     bool wordAscii_ = true;
     std::size_t capitals_ = 0;

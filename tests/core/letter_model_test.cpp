@@ -42,6 +42,9 @@ TEST_F(WordLists, WordsLoseFlagsCaseAndSigns) {
     const std::vector<std::u32string> expected = {U"москва", U"l",        U"été",
                                                   U"er",     U"istanbul", U"дом"};
     EXPECT_EQ(DictionaryWords(dic), expected);
+    std::vector<bool> capitalized;
+    DictionaryWords(dic, &capitalized);
+    EXPECT_EQ(capitalized, (std::vector<bool>{true, false, false, false, true, true}));
 }
 
 TEST_F(WordLists, TablesHoldTheAlphabetsCapitalsAndCosts) {
@@ -100,22 +103,26 @@ TEST_F(WordLists, ALetterALanguageHardlyUsesCostsItTheMost) {
 }
 
 TEST_F(WordLists, TheFilterHoldsTheWordsBeyondAsciiOfTheScriptWithAscii) {
-    const ModelTables tables = BuildTables({{"xx", 0, {U"żółw", U"ab", U"ż", U"żółwżółwż"}},
-                                            {"yy", 2, {U"да", U"дом"}},
-                                            {"zz", 0, {U"ab"}}});
+    const ModelTables tables =
+        BuildTables({{"xx", 0, {U"żółw", U"ab", U"łódź", U"żółwżółwż"}, {false, false, true}},
+                     {"yy", 2, {U"да", U"дом"}},
+                     {"zz", 0, {U"ab"}}});
     EXPECT_TRUE(tables.languages[0].knownWords);
     EXPECT_FALSE(tables.languages[1].knownWords);  // Cyrillic
     EXPECT_FALSE(tables.languages[2].knownWords);  // no word beyond ASCII
-    // żółw alone: ab is ASCII's, ż a letter, żółwżółwż longer than the filter's words.
-    EXPECT_EQ(tables.knownWords.size(), (kKnownWordBitsEach + 63) / 64);
-    const auto hash = [&](std::u32string_view word) {
-        std::uint64_t h = kWordHashStart;
+    // żółw and Łódź: ab is ASCII's, żółwżółwż longer than the filter's words.
+    EXPECT_EQ(tables.knownWords.size(), (2 * kKnownWordBitsEach + 63) / 64);
+    const auto hash = [&](std::u32string_view word, bool capitalized = false) {
+        std::uint64_t h = capitalized ? kCapitalizedWordHashStart : kWordHashStart;
         for (const char32_t ch : word) {
             h = NextWordHash(h, static_cast<std::uint8_t>(tables.alphabets[0].find(ch) + 1));
         }
         return h;
     };
     EXPECT_TRUE(HoldsWord(tables.knownWords, 0, hash(U"żółw")));
+    EXPECT_FALSE(HoldsWord(tables.knownWords, 0, hash(U"żółw", true)));
+    EXPECT_TRUE(HoldsWord(tables.knownWords, 0, hash(U"łódź", true)));
+    EXPECT_FALSE(HoldsWord(tables.knownWords, 0, hash(U"łódź")));
     EXPECT_FALSE(HoldsWord(tables.knownWords, 2, hash(U"żółw")));
     EXPECT_FALSE(HoldsWord(tables.knownWords, 0, hash(U"ab")));
 }

@@ -64,9 +64,9 @@ TEST(LetterModel, KnowsEveryLanguageOfItsScripts) {
     EXPECT_FALSE(ClassifyChar(U'ż').ascii);
 }
 
-// The word of `text` as the filter of known words takes it.
-std::uint64_t WordHash(std::u32string_view text) {
-    std::uint64_t hash = kWordHashStart;
+// The word of `text` as the filter of known words takes it, written small or capitalized.
+std::uint64_t WordHash(std::u32string_view text, bool capitalized = false) {
+    std::uint64_t hash = capitalized ? kCapitalizedWordHashStart : kWordHashStart;
     for (const char32_t ch : text) {
         hash = NextWordHash(hash, ClassifyChar(ch).index);
     }
@@ -87,6 +87,8 @@ TEST(LetterModel, KnowsTheWordsOfItsDictionariesBeyondAscii) {
     EXPECT_FALSE(HoldsWord(model.knownWords, language("de"), WordHash(U"groá")));
     EXPECT_FALSE(HoldsWord(model.knownWords, language("fr"), WordHash(U"groß")));
     EXPECT_TRUE(HoldsWord(model.knownWords, language("fr"), WordHash(U"problème")));
+    EXPECT_TRUE(HoldsWord(model.knownWords, language("fr"), WordHash(U"à")));
+    EXPECT_FALSE(HoldsWord(model.knownWords, language("fr"), WordHash(U"à", true)));
     EXPECT_FALSE(HoldsWord(model.knownWords, language("fr"), WordHash(U"problčme")));
 }
 
@@ -115,6 +117,9 @@ TEST(Plausibility, WordsOfTheirLanguagesCostLessThanTheirGarbling) {
         {U"falló al", U"fall’ al"},
         // An apostrophe that joins letters, as French has them.
         {U"l’erreur du serveur", U"líerreur du serveur"},
+        // A word its dictionary writes small, and none capitalized so.
+        {U"le groupe à celui", U"le groupe … celui"},
+        {U"le « %s »", U"le é %s À"},
     };
     for (const auto& [fine, garbled] : pairs) {
         EXPECT_LT(CostOf(fine), CostOf(garbled));

@@ -43,8 +43,10 @@ void AddKnownWords(const std::vector<LanguageWords>& languages, ModelTables& tab
             continue;
         }
         const std::u32string& alphabet = tables.alphabets[language.script];
-        for (const std::u32string& word : language.words) {
-            std::uint64_t hash = kWordHashStart;
+        for (std::size_t w = 0; w < language.words.size(); ++w) {
+            const std::u32string& word = language.words[w];
+            const bool capital = w < language.capitalized.size() && language.capitalized[w];
+            std::uint64_t hash = capital ? kCapitalizedWordHashStart : kWordHashStart;
             bool beyondAscii = false;
             bool inAlphabet = true;
             for (const char32_t ch : word) {
@@ -53,8 +55,7 @@ void AddKnownWords(const std::vector<LanguageWords>& languages, ModelTables& tab
                 beyondAscii = beyondAscii || ch >= 0x80;
                 hash = NextWordHash(hash, static_cast<std::uint8_t>(at - alphabet.begin() + 1));
             }
-            // Dictionaries list the letters themselves as words.
-            if (beyondAscii && inAlphabet && word.size() >= 2 && word.size() <= kKnownWordLetters) {
+            if (beyondAscii && inAlphabet && word.size() <= kKnownWordLetters) {
                 hashes[l].insert(hash);
             }
         }
@@ -117,7 +118,8 @@ std::optional<std::u32string> DecodeList(std::string_view bytes, const std::stri
     return out;
 }
 
-std::vector<std::u32string> DictionaryWords(std::u32string_view dic) {
+std::vector<std::u32string> DictionaryWords(std::u32string_view dic,
+                                            std::vector<bool>* capitalized) {
     std::vector<std::u32string> words;
     std::size_t start = dic.find(U'\n');
     while (start != std::u32string_view::npos && start < dic.size()) {
@@ -134,16 +136,24 @@ std::vector<std::u32string> DictionaryWords(std::u32string_view dic) {
             continue;
         }
         std::u32string word;
+        bool capital = false;
+        const auto add = [&] {
+            words.push_back(std::move(word));
+            word.clear();
+            if (capitalized != nullptr) {
+                capitalized->push_back(capital);
+            }
+        };
         for (const char32_t ch : line) {
             if (IsLetter(ch)) {
+                capital = word.empty() ? Lower(ch) != ch : capital;
                 word.push_back(Lower(ch));
             } else if (!word.empty()) {
-                words.push_back(std::move(word));
-                word.clear();
+                add();
             }
         }
         if (!word.empty()) {
-            words.push_back(std::move(word));
+            add();
         }
     }
     return words;
