@@ -153,10 +153,35 @@ inline bool IsAscii8(const unsigned char* at) {
     return (word & 0x8080808080808080ULL) == 0;
 }
 
-// `pair` is a well-formed two-byte character: a lead from 0xC2 to 0xDF (not 0xC0 or 0xC1,
-// which start only overlong forms) and a continuation.
+// Of two bytes read as one number, the first high: the bits that make them a lead of a
+// two-byte character (110) and a continuation (10), and the lead's bits of which one is set
+// unless the lead is 0xC0 or 0xC1, which start only overlong forms.
+constexpr unsigned kTwoByteMask = 0xE0C0U;
+constexpr unsigned kTwoByteBits = 0xC080U;
+constexpr unsigned kNotOverlong = 0x1E00U;
+
+// `pair` is a well-formed two-byte character: a lead from 0xC2 to 0xDF and a continuation.
 inline bool IsTwoByte(unsigned pair) {
-    return (pair & 0xE0C0U) == 0xC080U && (pair & 0x1E00U) != 0;
+    return (pair & kTwoByteMask) == kTwoByteBits && (pair & kNotOverlong) != 0;
+}
+
+// Of four bytes read as one number, the first highest: the first two and the last two are
+// two-byte characters, each test done on all four bytes at once.
+inline bool AreTwoTwoByte(std::uint32_t four) {
+    return (four & (kTwoByteMask << 16 | kTwoByteMask)) == (kTwoByteBits << 16 | kTwoByteBits) &&
+           (four & kNotOverlong << 16) != 0 && (four & kNotOverlong) != 0;
+}
+
+// The first two are a two-byte character and the third is ASCII.
+inline bool IsTwoByteThenAscii(std::uint32_t four) {
+    return (four & (kTwoByteMask << 16 | 0x8000U)) == kTwoByteBits << 16 &&
+           (four & kNotOverlong << 16) != 0;
+}
+
+// The first is ASCII and the next two are a two-byte character.
+inline bool IsAsciiThenTwoByte(std::uint32_t four) {
+    return (four & (0x80000000U | kTwoByteMask << 8)) == kTwoByteBits << 8 &&
+           (four & kNotOverlong << 8) != 0;
 }
 
 template <bool kPrefix>
@@ -185,11 +210,12 @@ std::unique_ptr<const IndexedTerms<kPrefix>> IndexTerms(const CodePage& page) {
 }
 
 // Writes the terms of the characters from `pos` on at `out` while they are ASCII or
-// well-formed two-byte characters, the letters of most alphabets: a step of one byte for
-// ASCII and of two for the others, each by one look-up of its term from the two bytes read
-// at once. Stops before anything else and before the last byte; `pos`, `out` and `unknown`
-// are brought up to where it stopped. A function of its own, so that the compiler keeps its
-// few values in registers.
+// well-formed two-byte characters, the letters of most alphabets, each by one look-up of its
+// term: ASCII a byte or eight at a time, the letters of a word from the two bytes of each
+// read at once, two letters or a letter and the byte beside it at a time, so that one test
+// of four bytes does for two characters. Stops before anything else and before the last
+// byte; `pos`, `out` and `unknown` are brought up to where it stopped. A function of its
+// own, so that the compiler keeps its few values in registers.
 template <bool kPrefix>
 void EncodeShortCharacters(const IndexedTerms<kPrefix>& terms, const unsigned char* data,
                            std::size_t size, std::size_t& pos, char*& out, std::size_t& unknown) {
@@ -225,16 +251,25 @@ void EncodeShortCharacters(const IndexedTerms<kPrefix>& terms, const unsigned ch
         }
         putPair(pair);
         at += 2;
-        // The rest of a word of such letters, two at a time.
+        // The rest of a word of such letters, two at a time, and at its end the blank or
+        // mark after it and the next word's first letter, four bytes read at once.
         while (at + 3 < size) {
-            const std::uint32_t two = QuadAt(data + at);
-            if ((two & 0xE0C0E0C0U) != 0xC080C080U || (two & 0x1E000000U) == 0 ||
-                (two & 0x1E00U) == 0) {
+            const std::uint32_t four = QuadAt(data + at);
+            if (AreTwoTwoByte(four)) {
+                putPair(four >> 16);
+                putPair(four);
+                at += 4;
+            } else if (IsTwoByteThenAscii(four)) {
+                putPair(four >> 16);
+                put(terms.ascii[four >> 8 & 0x7FU]);
+                at += 3;
+            } else if (IsAsciiThenTwoByte(four)) {
+                put(terms.ascii[four >> 24]);
+                putPair(four >> 8);
+                at += 3;
+            } else {
                 break;
             }
-            putPair(two >> 16);
-            putPair(two);
-            at += 4;
         }
     }
     pos = at;
