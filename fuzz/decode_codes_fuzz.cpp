@@ -73,18 +73,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.corrected) {
         CheckCorrection(text, result, page, separator);
     }
-    // Fed in three pieces, and a unit at a time, as standard input comes, the text decodes
-    // the same, holding no more of it than a single number can be long.
+    // DecodeCodes is the whole text as the last piece, where the end is known. Fed in three
+    // pieces, the last of them with the end, and a unit at a time, as standard input comes,
+    // the text is read both ways until its end and decodes the same, holding no more of it
+    // than a single number can be long.
     const TextView whole = text;
     for (const std::size_t cut : {std::max<std::size_t>(text.size() / 3, 1), std::size_t{1}}) {
         CodesDecoder decoder(page, separator);
         Text pieced;
-        for (std::size_t at = 0; at < whole.size(); at += cut) {
-            decoder.Feed(whole.substr(at, cut));
+        // With cuts of one unit every piece is fed, and the end comes without one.
+        const std::size_t fed = cut == 1 ? whole.size() : std::min(2 * cut, whole.size());
+        for (std::size_t at = 0; at < fed; at += cut) {
+            decoder.Feed(whole.substr(at, std::min(cut, fed - at)));
             FUZZ_CHECK(decoder.Held().size() <= 21);
             pieced += decoder.TakeSymbols();
         }
-        const DecodeResult rest = decoder.Finish();
+        const DecodeResult rest = decoder.Finish(whole.substr(fed));
         FUZZ_CHECK(pieced + rest.symbols == result.symbols);
         FUZZ_CHECK(rest.corrected == result.corrected);
     }

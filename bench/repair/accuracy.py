@@ -160,8 +160,8 @@ def decodes_to(data, name, text, tables):
         return False
 
 
-def percent(right, total):
-    return f"{100.0 * right / total:.1f}" if total else "–"
+def percent(right, total, digits=1):
+    return f"{100.0 * right / total:.{digits}f}" if total else "–"
 
 
 def main():
@@ -226,13 +226,16 @@ def main():
         kn = sum(kept.values()) if not language else kept[language]
         tn = sum(total_fine.values()) if not language else total_fine[language]
         print(f"| {language or 'all'} | {n} | {percent(g, n)} | {percent(u, n)} | "
-              f"{percent(e, n)} | {tn} | {percent(kn, tn)} |")
+              f"{percent(e, n)} | {tn} | {percent(kn, tn, 2)} |")
     print("\nBy pair, written → read (garbled texts; % right: glyphora, uchardet, enca):\n")
     print("| pair | texts | glyphora | uchardet | enca |")
     print("|---|---|---|---|---|")
     for (kind, pair), (g, u, e, n) in sorted(right.items()):
         if kind == "pair":
             print(f"| {pair} | {n} | {percent(g, n)} | {percent(u, n)} | {percent(e, n)} |")
+    pairs = [(g / n, pair, n) for (kind, pair), (g, u, e, n) in right.items() if kind == "pair"]
+    print("\nThe pairs below 99 %, worst first:", ", ".join(
+        f"{pair} {100.0 * share:.1f} ({n})" for share, pair, n in sorted(pairs) if share < 0.99))
     misses = [(c[0], c[1], c[2], c[4], repaired[i]) for i, c in enumerate(cases)
               if repaired[i] != c[3]]
     print(f"\nMisses: {len(misses)}; a few:")

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "codepage/ascii.h"
-#include "convert/filter_chars.h"
 #include "convert/plain_number.h"
 
 namespace glyphora {
@@ -18,73 +18,46 @@ namespace {
 constexpr Code kMaxCode = 255;
 constexpr TextView kChrOpen = u"chr(";
 
-// Only ASCII letters matter below: every character that survives the filters is ASCII, and
-// no other character lower-cases to one of them.
-Text LowerAscii(TextView text) {
-    Text lower(text);
-    for (char16_t& c : lower) {
-        c = AsciiLower(c);
-    }
-    return lower;
+// "chr(" in any case. Only ASCII letters matter: no other character lower-cases to one.
+bool BeginsChrList(TextView s) {
+    return s.size() >= kChrOpen.size() &&
+           std::equal(kChrOpen.begin(), kChrOpen.end(), s.begin(),
+                      [](char16_t open, char16_t c) { return open == AsciiLower(c); });
 }
 
-// Begins with "chr(" in any case and ends with a ")" of its own.
-bool IsChrList(TextView s) {
-    return s.size() > kChrOpen.size() && LowerAscii(s.substr(0, kChrOpen.size())) == kChrOpen &&
-           s.ends_with(u')');
-}
-
-Text WithMode0(const CodePage& page, TextView set) {
-    Text filter(1, page.Chr(0));
-    filter.append(set);
-    return filter;
-}
-
-// The value of leading decimal digits, saturating at 255 however many there are.
-Code SaturatedDigits(TextView digits) {
-    unsigned value = 0;
-    for (const char16_t c : digits) {
-        if (c < u'0' || c > u'9') {
-            break;
-        }
-        value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
-    }
+// A value read, clamped to 0..255.
+Code Clamped(unsigned value) {
     return static_cast<Code>(std::min<unsigned>(value, kMaxCode));
 }
 
-// A piece of a Chr list: its leading integer (an optional "-" and digits) clamped to
-// 0..255; a negative number or a piece without one gives 0.
-Code ChrPieceCode(TextView piece) {
-    return piece.front() == u'-' ? Code{0} : SaturatedDigits(piece);
-}
+// A code as the byte that the decoder keeps, or as its character in a page: the readers
+// below append either, so that a text at hand whole is read straight into its characters.
+struct AsByte {
+    char operator()(Code code) const { return static_cast<char>(code); }
+};
+struct AsChar {
+    const CodePage& page;
+    char16_t operator()(Code code) const { return page.Chr(code); }
+};
 
-// Cuts the kept characters of `s` at every `separator` and appends what `unitOf` makes of
-// the code of each non-empty piece.
-template <typename PieceCode, typename Unit, typename UnitOf>
-void AppendPieces(TextView s, TextView set, TextView separator, PieceCode pieceCode,
-                  const CodePage& page, std::basic_string<Unit>& out, UnitOf unitOf) {
-    const Text kept = FilterChars(s, WithMode0(page, set), page);
-    const TextView f = kept;
-    // Every piece but the last is followed by a separator.
-    out.reserve(f.size() / (separator.size() + 1) + 1);
-    std::size_t start = 0;
-    while (start <= f.size()) {
-        const std::size_t next = std::min(f.find(separator, start), f.size());
-        const TextView piece = f.substr(start, next - start);
-        if (!piece.empty()) {
-            out.push_back(unitOf(pieceCode(piece)));
-        }
-        start = next + separator.size();
+// Appends what `unitOf` makes of each code of `codes`, one byte each.
+template <typename Unit, typename UnitOf>
+void AppendAs(std::string_view codes, std::basic_string<Unit>& out, UnitOf unitOf) {
+    const std::size_t base = out.size();
+    out.resize(base + codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        out[base + i] = unitOf(static_cast<Code>(codes[i]));
     }
 }
 
 // The numbers separated by blanks, read in one pass, as the filter would keep them: the
 // characters other than digits and blanks are dropped, so they neither end a number nor
-// start one. `state` carries a number over to the next piece of the text. Appends what
-// `unitOf` makes of each code: the code itself as a byte, or its character.
+// start one. `state` carries a number over to the next piece of the text.
 template <typename Unit, typename UnitOf>
 void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>& out,
                     UnitOf unitOf) {
+    // Each number but the last is followed by a blank.
+    out.reserve(out.size() + s.size() / 2 + 1);
     // Gathered in a small buffer and appended in runs, which costs less than one at a time.
     std::array<Unit, 4096> run;
     std::size_t inRun = 0;
@@ -94,7 +67,7 @@ void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>&
             value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
             inNumber = true;
         } else if (c == u' ' && inNumber) {
-            run[inRun++] = unitOf(static_cast<Code>(std::min<unsigned>(value, kMaxCode)));
+            run[inRun++] = unitOf(Clamped(value));
             if (inRun == run.size()) {
                 out.append(run.data(), inRun);
                 inRun = 0;
@@ -111,15 +84,21 @@ void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>&
 template <typename Unit, typename UnitOf>
 void EndNumberList(NumberListState& state, std::basic_string<Unit>& out, UnitOf unitOf) {
     if (state.inNumber) {
-        out.push_back(unitOf(static_cast<Code>(std::min<unsigned>(state.value, kMaxCode))));
+        out.push_back(unitOf(Clamped(state.value)));
     }
     state = {};
 }
 
-// A code as the byte that the decoder keeps.
-char CodeByte(Code code) {
-    return static_cast<char>(code);
-}
+// What the filter of a Chr list keeps of each ASCII character, lower-cased: the digits,
+// "c", "h", "r", "(" and "-"; 0 for a character it drops, as it drops every other one.
+constexpr std::array<char16_t, 128> kChrListKeeps = [] {
+    std::array<char16_t, 128> keeps{};
+    for (const char16_t c : std::u16string_view(u"0123456789chr(-")) {
+        keeps[c] = c;
+        keeps[AsciiUpper(c)] = c;
+    }
+    return keeps;
+}();
 
 // A kept character of a Chr list's piece.
 void ReadChrPiece(char16_t c, ChrListState& state) {
@@ -137,27 +116,26 @@ void ReadChrPiece(char16_t c, ChrListState& state) {
 }
 
 // A "chr(" ends the piece before it: a piece that has begun gives a character.
-void EndChrPiece(ChrListState& state, std::string& codes) {
+template <typename Unit, typename UnitOf>
+void EndChrPiece(ChrListState& state, std::basic_string<Unit>& out, UnitOf unitOf) {
     if (state.inPiece) {
-        const unsigned code = state.negative ? 0 : std::min<unsigned>(state.value, kMaxCode);
-        codes.push_back(static_cast<char>(code));
+        out.push_back(unitOf(Clamped(state.negative ? 0 : state.value)));
     }
     state = {};
 }
 
 // A Chr list read as the filter and the cut at every "chr(" would read it, in one pass.
 // `state` carries a piece and a "chr(" begun over to the next piece of the text.
-void ReadChrList(TextView s, ChrListState& state, std::string& codes) {
-    for (char16_t c : s) {
-        c = AsciiLower(c);
-        const bool kept = (c >= u'0' && c <= u'9') || c == u'c' || c == u'h' || c == u'r' ||
-                          c == u'(' || c == u'-';
-        if (!kept) {
+template <typename Unit, typename UnitOf>
+void ReadChrList(TextView s, ChrListState& state, std::basic_string<Unit>& out, UnitOf unitOf) {
+    for (const char16_t unit : s) {
+        const char16_t c = unit < kChrListKeeps.size() ? kChrListKeeps[unit] : 0;
+        if (c == 0) {
             continue;
         }
         if (c == kChrOpen[state.matched]) {
             if (++state.matched == kChrOpen.size()) {
-                EndChrPiece(state, codes);
+                EndChrPiece(state, out, unitOf);
             }
             continue;
         }
@@ -176,88 +154,70 @@ void ReadChrList(TextView s, ChrListState& state, std::string& codes) {
 }
 
 // The end of the text ends its last piece.
-void EndChrList(ChrListState& state, std::string& codes) {
+template <typename Unit, typename UnitOf>
+void EndChrList(ChrListState& state, std::basic_string<Unit>& out, UnitOf unitOf) {
     for (std::size_t i = 0; i < state.matched; ++i) {
         ReadChrPiece(kChrOpen[i], state);
     }
-    EndChrPiece(state, codes);
-}
-
-// The characters of `codes`, appended to `symbols`.
-void AppendCharsOf(std::string_view codes, const CodePage& page, Text& symbols) {
-    const std::size_t base = symbols.size();
-    symbols.resize(base + codes.size());
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        symbols[base + i] = page.Chr(static_cast<Code>(codes[i]));
-    }
+    EndChrPiece(state, out, unitOf);
 }
 
 // The longest code text that is a single number: a sign, "0." and three zeros before 15
 // significant digits. Any longer text is a list.
 constexpr std::size_t kLongestNumber = 21;
 
-// The code text read in whichever of its three forms it has: appends what `unitOf` makes of
-// each code to `out`, and gives the code text to show instead when a single number was out
-// of range.
-template <typename Unit, typename UnitOf>
-std::optional<Text> Decode(TextView text, const CodePage& page, char16_t decimalSeparator,
-                           std::basic_string<Unit>& out, UnitOf unitOf) {
-    // The code text is read lower-cased, but only the Chr list has letters that matter:
-    // a plain number has none and the number list keeps only digits and blanks. So only
-    // that form pays for the lower-cased copy.
-    const TextView s = TrimBlanks(text);
-    std::optional<Text> corrected;
-    if (s.empty()) {
-        return corrected;
+// A code text without blanks that is a single number: its code, clamped to 0..255, with
+// the code text to show instead set in `corrected` when it was out of range; nothing when
+// `s` is no single number.
+std::optional<Code> SingleNumber(TextView s, char16_t decimalSeparator,
+                                 std::optional<Text>& corrected) {
+    const std::optional<std::int64_t> rounded = RoundedPlainNumber(s, decimalSeparator);
+    if (!rounded) {
+        return std::nullopt;
     }
-
-    if (const auto rounded = RoundedPlainNumber(s, decimalSeparator)) {
-        std::int64_t n = *rounded;
-        if (n < 0) {
-            n = -n;
-            Text digits;
-            AppendDecimal(digits, static_cast<std::uint64_t>(n));
-            corrected = std::move(digits);
-        }
-        if (n > kMaxCode) {
-            n = kMaxCode;
-            corrected = u"255";
-        }
-        out.push_back(unitOf(static_cast<Code>(n)));
-        return corrected;
+    std::int64_t n = *rounded;
+    if (n < 0) {
+        n = -n;
+        Text digits;
+        AppendDecimal(digits, static_cast<std::uint64_t>(n));
+        corrected = std::move(digits);
     }
-
-    if (IsChrList(s)) {
-        AppendPieces(LowerAscii(s), u"1234567890chr(-", kChrOpen, ChrPieceCode, page, out, unitOf);
-    } else {
-        // Each number but the last is followed by a blank.
-        out.reserve(s.size() / 2 + 1);
-        NumberListState state;
-        ReadNumberList(s, state, out, unitOf);
-        EndNumberList(state, out, unitOf);
+    if (n > kMaxCode) {
+        n = kMaxCode;
+        corrected = u"255";
     }
-    return corrected;
+    return static_cast<Code>(n);
 }
 
 }  // namespace
 
 DecodeResult DecodeCodes(TextView text, const CodePage& page, char16_t decimalSeparator) {
+    // The form that a text typed into the code box mostly has, read without a decoder, as
+    // the whole text is at hand and need not be held.
     DecodeResult result;
-    result.corrected = Decode(text, page, decimalSeparator, result.symbols,
-                              [&](Code code) { return page.Chr(code); });
+    if (const std::optional<Code> code =
+            SingleNumber(TrimBlanks(text), decimalSeparator, result.corrected)) {
+        result.symbols.push_back(page.Chr(*code));
+    } else {
+        result = CodesDecoder(page, decimalSeparator).Finish(text);
+    }
     return result;
 }
 
 std::string DecodedCodes(TextView text, const CodePage& page, char16_t decimalSeparator) {
     std::string codes;
-    Decode(text, page, decimalSeparator, codes, CodeByte);
+    CodesDecoder(page, decimalSeparator).Finish(text, codes);
     return codes;
 }
 
-CodesDecoder::CodesDecoder(const CodePage& page, char16_t decimalSeparator)
-    : page_(page), decimalSeparator_(decimalSeparator) {}
-
 void CodesDecoder::Feed(TextView piece) {
+    piece = Settle(piece);
+    if (form_ != Form::Undecided) {
+        ReadOn(piece);
+    }
+}
+
+TextView CodesDecoder::Settle(TextView piece) {
     while (form_ == Form::Undecided && !piece.empty()) {
         const std::size_t blanks = std::min(piece.find_first_not_of(u' '), piece.size());
         if (blanks > 0) {
@@ -270,17 +230,18 @@ void CodesDecoder::Feed(TextView piece) {
             Decide(Form::NumberList);
             break;
         }
-        held_.push_back(piece.front());
-        piece.remove_prefix(1);
-        if (held_.size() == kChrOpen.size() && LowerAscii(held_) == kChrOpen) {
+        // Up to the next blank, but no further than a single number can be long.
+        const std::size_t run =
+            std::min({piece.find(u' '), piece.size(), kLongestNumber + 1 - held_.size()});
+        held_.append(piece.substr(0, run));
+        piece.remove_prefix(run);
+        if (BeginsChrList(held_)) {
             Decide(Form::ChrOrNumberList);
         } else if (held_.size() > kLongestNumber) {
             Decide(Form::NumberList);
         }
     }
-    if (form_ != Form::Undecided) {
-        ReadOn(piece);
-    }
+    return piece;
 }
 
 void CodesDecoder::Decide(Form form) {
@@ -294,15 +255,19 @@ void CodesDecoder::Decide(Form form) {
 
 void CodesDecoder::ReadOn(TextView piece) {
     if (form_ == Form::NumberList) {
-        ReadNumberList(piece, list_, codes_, CodeByte);
+        ReadNumberList(piece, list_, codes_, AsByte{});
         return;
     }
-    ReadNumberList(piece, list_, listCodes_, CodeByte);
-    ReadChrList(piece, chr_, chrCodes_);
-    if (const std::size_t last = piece.find_last_not_of(u' '); last != TextView::npos) {
-        endsInParenthesis_ = piece[last] == u')';
-    }
+    NoteEnd(piece);
+    ReadChrList(piece, chr_, chrCodes_, AsByte{});
+    ReadNumberList(piece, list_, listCodes_, AsByte{});
     GiveAgreed();
+}
+
+void CodesDecoder::NoteEnd(TextView piece) {
+    if (const std::size_t end = piece.find_last_not_of(u' '); end != TextView::npos) {
+        endsInParenthesis_ = piece[end] == u')';
+    }
 }
 
 void CodesDecoder::GiveAgreed() {
@@ -323,7 +288,7 @@ void CodesDecoder::GiveAgreed() {
 
 Text CodesDecoder::TakeSymbols() {
     Text symbols;
-    AppendCharsOf(codes_, page_, symbols);
+    AppendAs(codes_, symbols, AsChar{page_});
     codes_.clear();
     return symbols;
 }
@@ -342,25 +307,41 @@ void CodesDecoder::TakeCodes(std::string& into) {
     std::swap(into, codes_);
 }
 
-DecodeResult CodesDecoder::Finish() {
-    DecodeResult result;
+template <typename Unit, typename UnitOf>
+void CodesDecoder::End(TextView last, std::basic_string<Unit>& out, UnitOf unitOf,
+                       std::optional<Text>& corrected) {
+    last = Settle(last);
+    // What was read before the last piece comes first; the last is read straight into `out`.
+    AppendAs(codes_, out, unitOf);
+    codes_.clear();
     switch (form_) {
         case Form::Undecided:
-            result = DecodeCodes(held_, page_, decimalSeparator_);
+            // The whole text, without the blanks around it.
+            if (const std::optional<Code> code =
+                    SingleNumber(held_, decimalSeparator_, corrected)) {
+                out.push_back(unitOf(*code));
+            } else {
+                ReadNumberList(held_, list_, out, unitOf);
+                EndNumberList(list_, out, unitOf);
+            }
             break;
         case Form::NumberList:
-            EndNumberList(list_, codes_, CodeByte);
-            result.symbols = TakeSymbols();
+            ReadNumberList(last, list_, out, unitOf);
+            EndNumberList(list_, out, unitOf);
             break;
         case Form::ChrOrNumberList:
+            // After what the two readings agreed on, the rest of the one that the end chose,
+            // and the last piece read only that way.
+            NoteEnd(last);
             if (endsInParenthesis_) {
-                EndChrList(chr_, chrCodes_);
-                codes_ += chrCodes_;
+                AppendAs(chrCodes_, out, unitOf);
+                ReadChrList(last, chr_, out, unitOf);
+                EndChrList(chr_, out, unitOf);
             } else {
-                EndNumberList(list_, listCodes_, CodeByte);
-                codes_ += listCodes_;
+                AppendAs(listCodes_, out, unitOf);
+                ReadNumberList(last, list_, out, unitOf);
+                EndNumberList(list_, out, unitOf);
             }
-            result.symbols = TakeSymbols();
             break;
     }
     form_ = Form::Undecided;
@@ -372,7 +353,18 @@ DecodeResult CodesDecoder::Finish() {
     readingsDiffer_ = false;
     chrCodes_.clear();
     listCodes_.clear();
+}
+
+DecodeResult CodesDecoder::Finish(TextView last) {
+    DecodeResult result;
+    End(last, result.symbols, AsChar{page_}, result.corrected);
     return result;
+}
+
+std::optional<Text> CodesDecoder::Finish(TextView last, std::string& codes) {
+    std::optional<Text> corrected;
+    End(last, codes, AsByte{}, corrected);
+    return corrected;
 }
 
 }  // namespace glyphora

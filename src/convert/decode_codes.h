@@ -48,17 +48,19 @@ struct ChrListState {
     unsigned value = 0;
 };
 
-// DecodeCodes of a code text that arrives in pieces, with the same result as DecodeCodes
-// of the whole text, in memory that does not grow with the text. Only the beginning of a
-// text that may still be a single number is held, without its blanks: once the text is
-// too long for one or has a blank inside, it is a list and is decoded as it comes. A text
-// that begins as a Chr list is one only if it ends with ")", which is known at its end: it
-// is read both ways at once, and the characters on which the two readings agree are given
-// as they come. Only where the two readings differ (a piece such as "Chr(-1)" or
-// "Chr(7 2)") are the codes of both held until the end, unless the caller takes them.
+// The reader of code texts: DecodeCodes gives the whole text to Finish at once (a single
+// number it reads itself, with the same function), and a text that arrives in pieces is
+// decoded as it comes, in memory that does not grow with the text. Only the beginning of a text that may still be a single number is held, without its
+// blanks: once the text is too long for one or has a blank inside, it is a list and is
+// decoded as it comes. A text that begins as a Chr list is one only if it ends with ")",
+// which is known at its end: until its last piece it is read both ways at once, and the
+// characters on which the two readings agree are given as they come. Only where the two
+// readings differ (a piece such as "Chr(-1)" or "Chr(7 2)") are the codes of both held
+// until the end, unless the caller takes them.
 class CodesDecoder {
   public:
-    CodesDecoder(const CodePage& page, char16_t decimalSeparator);
+    CodesDecoder(const CodePage& page, char16_t decimalSeparator)
+        : page_(page), decimalSeparator_(decimalSeparator) {}
 
     void Feed(TextView piece);
     // The characters decoded so far that were not taken yet.
@@ -79,16 +81,32 @@ class CodesDecoder {
     void TakeHeldBack(std::string& chrList, std::string& numberList);
     // The text so far, which began as a Chr list, ends with ")".
     bool EndsAsChrList() const { return endsInParenthesis_; }
-    // Ends the text: the characters not taken yet, and the correction of a single number.
-    DecodeResult Finish();
+    // Ends the text with its last piece `last`: the characters not taken yet, and the
+    // correction of a single number. As the end is known, the last piece of a text that began
+    // as a Chr list is read only the way that its end chooses.
+    DecodeResult Finish(TextView last = {});
+    // The same, with the codes not taken yet appended to `codes`, one byte each.
+    std::optional<Text> Finish(TextView last, std::string& codes);
 
   private:
     enum class Form { Undecided, NumberList, ChrOrNumberList };
 
+    // Reads the beginning of a text that may be a single number, until its form is known:
+    // what is left of `piece` then.
+    TextView Settle(TextView piece);
     void Decide(Form form);
+    // Reads a piece that is not the last, both ways where the text began as a Chr list.
     void ReadOn(TextView piece);
+    // Notes whether the last character of `piece` that is not a blank is ")".
+    void NoteEnd(TextView piece);
     // Moves what the two readings agree on to `codes_`.
     void GiveAgreed();
+    // Reads the last piece and appends all the codes not taken yet to `out`, as what `unitOf`
+    // makes of them; sets the correction of a single number, and leaves the state of a new
+    // text.
+    template <typename Unit, typename UnitOf>
+    void End(TextView last, std::basic_string<Unit>& out, UnitOf unitOf,
+             std::optional<Text>& corrected);
 
     const CodePage& page_;
     char16_t decimalSeparator_;

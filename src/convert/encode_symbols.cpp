@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <variant>
 
 #include "codepage/utf8.h"
@@ -29,12 +29,21 @@ struct Form {
     // Room for the longest term, so that every term is copied with one fixed length.
     static constexpr std::size_t kRoom = separator.size() + before.size() + 3 + after.size();
 
-    struct Term {
+    // The room rounded up to a power of two, which the stream copies in one move; the next
+    // term overwrites what follows the units.
+    static constexpr std::size_t kCopied = std::bit_ceil(kRoom);
+    // What that move writes beyond the room.
+    static constexpr std::size_t kBeyond = kCopied - kRoom;
+
+    // Aligned to a power of two that holds kCopied bytes, so that the move reads one cache
+    // line.
+    struct alignas(std::bit_ceil(kRoom + 2)) Term {
         std::array<char, kRoom> units{};
         std::uint8_t size = 0;
         // 1 when the term stands for a character that the page cannot represent.
         std::uint8_t unknown = 0;
     };
+    static_assert(sizeof(Term) >= kCopied);
 
     // The term of every code, so that writing a code is one short copy.
     static constexpr std::array<Term, 256> kTerms = [] {
@@ -68,6 +77,13 @@ struct Form {
     static Unit* Put(Code code, Unit* out) {
         const Term& term = kTerms[code];
         std::copy(term.units.begin(), term.units.end(), out);
+        return out + term.size;
+    }
+
+    // Writes the term of a character at `out`, in one move of kCopied bytes, and returns
+    // the end of its units.
+    static char* Move(const Term& term, char* out) {
+        std::memcpy(out, &term, kCopied);
         return out + term.size;
     }
 
@@ -112,31 +128,157 @@ Result Encode(TextView text, const CodePage& page, std::size_t& withoutCode) {
     return result;
 }
 
-// Characters of one or two bytes of UTF-8, indexed: ASCII by its byte, the others from 128
-// on by their code point's 11 bits, which are the two bytes' payloads.
-constexpr std::size_t kIndexed = 128 + 2048;
+// Characters of one or two bytes of UTF-8, indexed: ASCII by its byte; a two-byte character
+// by its two bytes read as one number, the first high, with only their payloads kept (the
+// lead's five bits from bit 8, the continuation's six low), which one mask gives. The
+// characters of one lead byte, an alphabet's letters, so lie side by side; the slots from 64
+// to 255 of each lead's row are never read.
+constexpr unsigned kPairPayload = 0x1F3FU;
+
+// The two bytes at `at` as one number, the first high.
+inline unsigned PairAt(const unsigned char* at) {
+    return unsigned{at[0]} << 8 | unsigned{at[1]};
+}
+
+// The four bytes at `at` as one number, the first highest.
+inline std::uint32_t QuadAt(const unsigned char* at) {
+    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 |
+           std::uint32_t{at[3]};
+}
+
+// The eight bytes at `at` are ASCII.
+inline bool IsAscii8(const unsigned char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
+// Of two bytes read as one number, the first high: the bits that make them a lead of a
+// two-byte character (110) and a continuation (10), and the lead's bits of which one is set
+// unless the lead is 0xC0 or 0xC1, which start only overlong forms.
+constexpr unsigned kTwoByteMask = 0xE0C0U;
+constexpr unsigned kTwoByteBits = 0xC080U;
+constexpr unsigned kNotOverlong = 0x1E00U;
+
+// `pair` is a well-formed two-byte character: a lead from 0xC2 to 0xDF and a continuation.
+inline bool IsTwoByte(unsigned pair) {
+    return (pair & kTwoByteMask) == kTwoByteBits && (pair & kNotOverlong) != 0;
+}
+
+// Of four bytes read as one number, the first highest: the first two and the last two are
+// two-byte characters, each test done on all four bytes at once.
+inline bool AreTwoTwoByte(std::uint32_t four) {
+    return (four & (kTwoByteMask << 16 | kTwoByteMask)) == (kTwoByteBits << 16 | kTwoByteBits) &&
+           (four & kNotOverlong << 16) != 0 && (four & kNotOverlong) != 0;
+}
+
+// The first two are a two-byte character and the third is ASCII.
+inline bool IsTwoByteThenAscii(std::uint32_t four) {
+    return (four & (kTwoByteMask << 16 | 0x8000U)) == kTwoByteBits << 16 &&
+           (four & kNotOverlong << 16) != 0;
+}
+
+// The first is ASCII and the next two are a two-byte character.
+inline bool IsAsciiThenTwoByte(std::uint32_t four) {
+    return (four & (0x80000000U | kTwoByteMask << 8)) == kTwoByteBits << 8 &&
+           (four & kNotOverlong << 8) != 0;
+}
 
 template <bool kPrefix>
-using IndexedTerms = std::array<typename Form<kPrefix>::Term, kIndexed>;
+struct IndexedTerms {
+    using Term = typename Form<kPrefix>::Term;
+    std::array<Term, 128> ascii;
+    std::array<Term, kPairPayload + 1> pairs;
+};
 
 template <bool kPrefix>
-IndexedTerms<kPrefix> IndexTerms(const CodePage& page) {
-    IndexedTerms<kPrefix> terms{};
-    for (std::size_t index = 0; index < kIndexed; ++index) {
-        // An ASCII character is its own code in every accepted page.
-        const auto ch = static_cast<char32_t>(index < 128 ? index : index - 128);
-        const Code code = index < 128 ? static_cast<Code>(ch) : page.Asc(ch);
-        terms[index] = Form<kPrefix>::kTerms[code];
-        terms[index].unknown = CodePage::Lacks(ch, code) ? 1 : 0;
+std::unique_ptr<const IndexedTerms<kPrefix>> IndexTerms(const CodePage& page) {
+    using F = Form<kPrefix>;
+    auto terms = std::make_unique_for_overwrite<IndexedTerms<kPrefix>>();
+    // An ASCII character is its own code in every accepted page.
+    std::copy(F::kTerms.begin(), F::kTerms.begin() + 128, terms->ascii.begin());
+    for (char32_t ch = 0x80; ch < 0x800; ++ch) {
+        const Code code = page.Asc(ch);
+        const auto lead = static_cast<unsigned char>(0xC0U | ch >> 6);
+        const auto continuation = static_cast<unsigned char>(0x80U | (ch & 0x3FU));
+        const std::array<unsigned char, 2> bytes{lead, continuation};
+        typename F::Term& term = terms->pairs[PairAt(bytes.data()) & kPairPayload];
+        term = F::kTerms[code];
+        term.unknown = CodePage::Lacks(ch, code) ? 1 : 0;
     }
     return terms;
 }
 
-// The codes of UTF-8 bytes, written as they are read: a step of one byte for ASCII and of
-// two for a well-formed two-byte character, the letters of most alphabets, each by one
-// look-up of its term. Text keeps to one kind for a while, so the branch between the two
-// is mostly guessed right, and the guess lets the next step start before this one's bytes
-// are in. Anything else, and the last byte, are read as ReadUtf8 reads them.
+// Writes the terms of the characters from `pos` on at `out` while they are ASCII or
+// well-formed two-byte characters, the letters of most alphabets, each by one look-up of its
+// term: ASCII a byte or eight at a time, the letters of a word from the two bytes of each
+// read at once, two letters or a letter and the byte beside it at a time, so that one test
+// of four bytes does for two characters. Stops before anything else and before the last
+// byte; `pos`, `out` and `unknown` are brought up to where it stopped. A function of its
+// own, so that the compiler keeps its few values in registers.
+template <bool kPrefix>
+void EncodeShortCharacters(const IndexedTerms<kPrefix>& terms, const unsigned char* data,
+                           std::size_t size, std::size_t& pos, char*& out, std::size_t& unknown) {
+    std::size_t at = pos;
+    char* to = out;
+    std::size_t lacking = 0;
+    const auto put = [&to](const typename Form<kPrefix>::Term& term) {
+        to = Form<kPrefix>::Move(term, to);
+    };
+    // A two-byte character may be one that the page lacks; ASCII never is.
+    const auto putPair = [&](unsigned pair) {
+        const typename Form<kPrefix>::Term& term = terms.pairs[pair & kPairPayload];
+        put(term);
+        lacking += term.unknown;
+    };
+    while (at + 1 < size) {
+        if (data[at] < 0x80U) {
+            // Runs of ASCII, eight bytes at a time while they last.
+            if (at + 8 < size && IsAscii8(data + at)) {
+                for (std::size_t i = 0; i < 8; ++i) {
+                    put(terms.ascii[data[at + i]]);
+                }
+                at += 8;
+                continue;
+            }
+            put(terms.ascii[data[at]]);
+            ++at;
+            continue;
+        }
+        const unsigned pair = PairAt(data + at);
+        if (!IsTwoByte(pair)) {
+            break;
+        }
+        putPair(pair);
+        at += 2;
+        // The rest of a word of such letters, two at a time, and at its end the blank or
+        // mark after it and the next word's first letter, four bytes read at once.
+        while (at + 3 < size) {
+            const std::uint32_t four = QuadAt(data + at);
+            if (AreTwoTwoByte(four)) {
+                putPair(four >> 16);
+                putPair(four);
+                at += 4;
+            } else if (IsTwoByteThenAscii(four)) {
+                putPair(four >> 16);
+                put(terms.ascii[four >> 8 & 0x7FU]);
+                at += 3;
+            } else if (IsAsciiThenTwoByte(four)) {
+                put(terms.ascii[four >> 24]);
+                putPair(four >> 8);
+                at += 3;
+            } else {
+                break;
+            }
+        }
+    }
+    pos = at;
+    out = to;
+    unknown += lacking;
+}
+
+// The codes of UTF-8 bytes, written as they are read: ASCII and two-byte characters by
+// EncodeShortCharacters; anything else, and the last byte, as ReadUtf8 reads them.
 template <bool kPrefix>
 EncodedUtf8 EncodeUtf8(const IndexedTerms<kPrefix>& terms, const CodePage& page,
                        std::string_view bytes, bool atEnd, bool continued, char* out,
@@ -148,27 +290,9 @@ EncodedUtf8 EncodeUtf8(const IndexedTerms<kPrefix>& terms, const CodePage& page,
     std::size_t unknown = 0;
     std::size_t pos = 0;
     Utf8Read read;
-    const auto put = [&out](const typename F::Term& term) {
-        std::copy(term.units.begin(), term.units.end(), out);
-        out += term.size;
-    };
+    const auto put = [&out](const typename F::Term& term) { out = F::Move(term, out); };
     while (pos < size) {
-        while (pos + 1 < size) {
-            const unsigned first = data[pos];
-            if (first < 0x80) {
-                put(terms[first]);
-                ++pos;
-                continue;
-            }
-            const unsigned second = data[pos + 1];
-            if (first - 0xC2U > 0xDFU - 0xC2U || (second & 0xC0U) != 0x80U) {
-                break;
-            }
-            const typename F::Term& term = terms[128 + ((first & 0x1FU) << 6 | (second & 0x3FU))];
-            put(term);
-            unknown += term.unknown;
-            pos += 2;
-        }
+        EncodeShortCharacters(terms, data, size, pos, out, unknown);
         if (pos == size) {
             break;
         }
@@ -180,7 +304,7 @@ EncodedUtf8 EncodeUtf8(const IndexedTerms<kPrefix>& terms, const CodePage& page,
             bytes.substr(pos, length), last && atEnd,
             [&](const unsigned char* run, std::size_t count) {
                 for (std::size_t i = 0; i < count; ++i) {
-                    put(terms[run[i]]);
+                    put(terms.ascii[run[i]]);
                 }
             },
             [&](char32_t ch) {
@@ -222,11 +346,14 @@ std::string EncodeSymbolsUtf8(TextView text, bool prefix, const CodePage& page,
 }
 
 std::size_t EncodedRoom(std::size_t bytes, bool prefix) {
-    return bytes * (prefix ? Form<true>::kRoom : Form<false>::kRoom);
+    return prefix ? bytes * Form<true>::kRoom + Form<true>::kBeyond
+                  : bytes * Form<false>::kRoom + Form<false>::kBeyond;
 }
 
 struct Utf8Encoder::Terms {
-    std::variant<IndexedTerms<false>, IndexedTerms<true>> forms;
+    std::variant<std::unique_ptr<const IndexedTerms<false>>,
+                 std::unique_ptr<const IndexedTerms<true>>>
+        forms;
 };
 
 Utf8Encoder::Utf8Encoder(const CodePage& page, bool prefix)
@@ -239,9 +366,8 @@ Utf8Encoder::~Utf8Encoder() = default;
 EncodedUtf8 Utf8Encoder::Encode(std::string_view bytes, bool atEnd, bool continued, char* out,
                                 std::size_t& withoutCode) const {
     return std::visit(
-        [&]<typename Terms>(const Terms& terms) {
-            constexpr bool kPrefix = std::is_same_v<Terms, IndexedTerms<true>>;
-            return EncodeUtf8<kPrefix>(terms, page_, bytes, atEnd, continued, out, withoutCode);
+        [&]<bool kPrefix>(const std::unique_ptr<const IndexedTerms<kPrefix>>& terms) {
+            return EncodeUtf8<kPrefix>(*terms, page_, bytes, atEnd, continued, out, withoutCode);
         },
         terms_->forms);
 }

@@ -42,9 +42,10 @@ class Utf8Encoder {
     Utf8Encoder& operator=(const Utf8Encoder&) = delete;
 
     // The codes of the characters of the UTF-8 `bytes`, read as ReadUtf8 reads them, written
-    // at `out`, which has EncodedRoom for them. `continued` says that codes of the same text
-    // were written before, so that these follow them after a separator. Adds to
-    // `withoutCode` how many characters the page cannot represent.
+    // at `out`, which has EncodedRoom for them (the room beyond the end it returns may be
+    // written too). `continued` says that codes of the same text were written before, so
+    // that these follow them after a separator. Adds to `withoutCode` how many characters
+    // the page cannot represent.
     EncodedUtf8 Encode(std::string_view bytes, bool atEnd, bool continued, char* out,
                        std::size_t& withoutCode) const;
 

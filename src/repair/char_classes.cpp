@@ -11,15 +11,15 @@ namespace {
 
 // The punctuation of running text beyond ASCII: quotation marks, guillemets, the ellipsis and
 // Spanish's inverted marks, which touch the words they go with, and what stands apart from words:
-// the no-break space, dashes, the bullet and the numero sign.
-constexpr std::array<char32_t, 8> kQuotation = {0xAB,   0xBB,   0x2018, 0x201C,
-                                                0x201D, 0x201E, 0x2026, 0x2039};
+// the no-break space, dashes and the bullet.
+constexpr std::array<char32_t, 2> kQuotation = {0x2018, 0x201C};
+constexpr std::array<char32_t, 3> kGuillemets = {0xAB, 0xBB, 0x2039};
 constexpr std::array<char32_t, 2> kApostrophes = {0x2019, 0x2BC};
 constexpr std::array<char32_t, 2> kOpening = {0xA1, 0xBF};
-constexpr std::array<char32_t, 5> kTypographic = {0xA0, 0x2013, 0x2014, 0x2022, 0x2116};
+constexpr std::array<char32_t, 4> kTypographic = {0xA0, 0x2013, 0x2014, 0x2022};
 // The signs of prices, measures and rights.
-constexpr std::array<char32_t, 12> kSigns = {0xA3, 0xA7, 0xA9, 0xAE,   0xB0,   0xB1,
-                                             0xB5, 0xD7, 0xF7, 0x20AC, 0x2122, 0xA5};
+constexpr std::array<char32_t, 13> kSigns = {0xA3, 0xA7, 0xA9,   0xAE,   0xB0, 0xB1,  0xB5,
+                                             0xD7, 0xF7, 0x20AC, 0x2122, 0xA5, 0x2116};
 
 // The signs inside the scripts' ranges: Latin-1's symbols, × and ÷, Greek's numeral signs,
 // tonos and ano teleia, Cyrillic's signs and combining marks.
@@ -47,7 +47,7 @@ CharInfo ClassifyChar(char32_t ch, const LetterModel& model) {
     const auto form = std::lower_bound(model.forms.begin(), model.forms.end(), ch,
                                        [](const ModelLetter& f, char32_t c) { return f.ch < c; });
     if (form != model.forms.end() && form->ch == ch) {
-        return {CharKind::Letter, form->script, form->index, form->upper};
+        return {CharKind::Letter, form->script, form->index, form->upper, ch < 0x80};
     }
     if (IsControl(ch)) {
         return {CharKind::Control};
@@ -63,6 +63,18 @@ CharInfo ClassifyChar(char32_t ch, const LetterModel& model) {
     }
     if (std::ranges::find(kQuotation, ch) != kQuotation.end()) {
         return {CharKind::Quotation};
+    }
+    if (ch == 0x201E) {
+        return {CharKind::OpeningQuotation};
+    }
+    if (ch == 0x201D) {
+        return {CharKind::ClosingQuotation};
+    }
+    if (ch == 0x2026) {
+        return {CharKind::Ellipsis};
+    }
+    if (std::ranges::find(kGuillemets, ch) != kGuillemets.end()) {
+        return {CharKind::Guillemet};
     }
     if (std::ranges::find(kApostrophes, ch) != kApostrophes.end()) {
         return {CharKind::Apostrophe};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -41,6 +42,8 @@ struct ModelLanguage {
     std::string_view code;  // ISO 639-1
     std::uint8_t script;
     const std::uint8_t* costs;  // (letters + 1) squared
+    // Whether its words that hold a letter beyond ASCII's are in LetterModel::knownWords.
+    bool knownWords;
 };
 
 struct LetterModel {
@@ -49,7 +52,51 @@ struct LetterModel {
     std::span<const ModelLanguage> languages;
     // Sorted by character.
     std::span<const ModelLetter> forms;
+    // A Bloom filter of the words of the languages that have them, each word taken with its
+    // language (see KnownWordBits).
+    std::span<const std::uint64_t> knownWords;
 };
+
+// The hash of a word, fed the alphabet's index of each of its letters from a start that
+// tells a word that begins with a capital (a noun of German, a name) from one that does not.
+inline constexpr std::uint64_t kWordHashStart = 0xCBF29CE484222325ULL;
+constexpr std::uint64_t NextWordHash(std::uint64_t hash, std::uint8_t index) {
+    return (hash ^ index) * 0x100000001B3ULL;
+}
+// No letter has this index.
+inline constexpr std::uint64_t kCapitalizedWordHashStart = NextWordHash(kWordHashStart, 0xFF);
+
+// The bits of the filter of `bitCount` bits that a word of `hash` sets in the language of
+// index `language`: a few probes of one 64-bit mix, as double hashing does.
+inline constexpr std::size_t kKnownWordProbes = 7;
+constexpr std::array<std::size_t, kKnownWordProbes> KnownWordBits(std::size_t language,
+                                                                  std::uint64_t hash,
+                                                                  std::size_t bitCount) {
+    std::uint64_t mixed = (hash ^ ((language + 1) * 0x9E3779B97F4A7C15ULL)) * 0xFF51AFD7ED558CCDULL;
+    mixed ^= mixed >> 33;
+    mixed *= 0xC4CEB9FE1A85EC53ULL;
+    mixed ^= mixed >> 29;
+    const std::uint64_t step = (mixed >> 32) | 1;
+    std::array<std::size_t, kKnownWordProbes> bits{};
+    for (std::size_t probe = 0; probe < kKnownWordProbes; ++probe) {
+        bits[probe] = static_cast<std::size_t>((mixed + probe * step) % bitCount);
+    }
+    return bits;
+}
+
+// Whether the filter `words` holds the word of `hash` in the language of index `language`.
+constexpr bool HoldsWord(std::span<const std::uint64_t> words, std::size_t language,
+                         std::uint64_t hash) {
+    if (words.empty()) {
+        return false;
+    }
+    for (const std::size_t bit : KnownWordBits(language, hash, words.size() * 64)) {
+        if ((words[bit / 64] >> (bit % 64) & 1) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // The model made at build time from the word lists of the languages it knows.
 const LetterModel& BuiltLetterModel();

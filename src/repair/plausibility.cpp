@@ -18,21 +18,64 @@ bool IsLetter(const CharInfo& info) {
 
 Plausibility::Plausibility(const LetterModel& model) {
     for (const ModelLanguage& language : model.languages) {
-        languages_.push_back(
-            {language.script, std::size_t{model.letters[language.script]} + 1, language.costs});
+        languages_.push_back({language.script, std::size_t{model.letters[language.script]} + 1,
+                              language.costs, language.knownWords});
     }
     costs_.assign(languages_.size(), 0);
+    word_.assign(languages_.size(), 0);
+    knownWords_ = model.knownWords;
 }
 
 void Plausibility::EndWord() {
-    if (last_.kind != CharKind::Letter) {
-        return;
+    if (last_.kind == CharKind::Letter) {
+        for (std::size_t i = 0; i < languages_.size(); ++i) {
+            const Language& language = languages_[i];
+            if (language.script == last_.script) {
+                word_[i] += language.costs[last_.index * language.side];
+            }
+        }
     }
+    std::int64_t best = std::numeric_limits<std::int64_t>::max();
     for (std::size_t i = 0; i < languages_.size(); ++i) {
         const Language& language = languages_[i];
-        if (language.script == last_.script) {
-            costs_[i] += language.costs[last_.index * language.side];
+        if (language.script != costScript_) {
+            continue;
         }
+        // A word that the language's dictionary knows, where readings differ.
+        if (!wordAscii_ && language.knownWords && Known(i)) {
+            word_[i] = std::max<std::int64_t>(0, word_[i] - kKnownWord);
+        }
+        best = std::min(best, word_[i]);
+    }
+    // A word of ASCII's letters alone reads the same through every pair, and is as often a
+    // command, an option or a borrowing from English as a word of the text's language: it
+    // costs its own language little more than the language that suits it best.
+    if (costScript_ != kNoWord) {
+        scriptLetters_[costScript_] += letters_;
+        singles_[costScript_] += letters_ == 1 && !wordAscii_ ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < languages_.size(); ++i) {
+        const bool foreign = wordAscii_ && languages_[i].script == costScript_;
+        costs_[i] += foreign ? std::min(word_[i], best + kForeignWord) : word_[i];
+        word_[i] = 0;
+    }
+    costScript_ = kNoWord;
+}
+
+bool Plausibility::Known(std::size_t language) const {
+    // A small word is known as written small, a word in capitals either way, a capitalized
+    // one as the dictionary capitalizes it or, beginning the text, as it writes it small.
+    const bool small = capitals_ == 0 || (capitals_ == letters_ && letters_ > 1) || firstWord_;
+    const bool capitalized = capitals_ != 0;
+    return (small && HoldsWord(knownWords_, language, wordHash_)) ||
+           (capitalized && HoldsWord(knownWords_, language, capitalizedHash_));
+}
+
+void Plausibility::CloseQuotation() {
+    if (quotations_ != 0) {
+        --quotations_;
+    } else {
+        Flag(kLoneMark);
     }
 }
 
@@ -58,6 +101,18 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
         Flag(kUndefined);
     }
     const bool afterLetter = IsLetter(last_);
+    // A quotation mark or an ellipsis with blanks on both sides touches no word.
+    if (markAlone_ && info.kind == CharKind::Blank) {
+        Flag(kLoneMark);
+    }
+    const bool quotation = info.kind == CharKind::Quotation ||
+                           info.kind == CharKind::OpeningQuotation ||
+                           info.kind == CharKind::ClosingQuotation;
+    markAlone_ = quotation && last_.kind == CharKind::Blank;
+    // An apostrophe that joins no letters closes a quotation.
+    if (last_.kind == CharKind::Apostrophe && !(quoteAfterLetter_ && IsLetter(info))) {
+        CloseQuotation();
+    }
     switch (info.kind) {
         case CharKind::Letter:
         case CharKind::OtherLetter: {
@@ -76,19 +131,43 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
                 last_.kind == CharKind::Sign) {
                 Flag(kSymbolBesideLetter);
             }
-            // An apostrophe may join two letters, but seldom does; no other quotation mark
-            // does.
+            // An apostrophe joins two letters now and then (French, English, Ukrainian); no
+            // other quotation mark does.
             if (last_.kind == CharKind::Apostrophe && quoteAfterLetter_) {
-                signs_ += kQuotationInWord;
+                signs_ += kApostropheInWord;
             }
-            if (last_.kind == CharKind::Quotation && quoteAfterLetter_) {
+            if ((last_.kind == CharKind::Quotation || last_.kind == CharKind::OpeningQuotation ||
+                 last_.kind == CharKind::ClosingQuotation || last_.kind == CharKind::Guillemet ||
+                 last_.kind == CharKind::Ellipsis) &&
+                quoteAfterLetter_) {
                 Flag(kQuotationInWord);
             }
 
             const bool sameWord = last_.kind == CharKind::Letter && last_.script == info.script;
             if (!sameWord) {
                 EndWord();
+                wordAscii_ = true;
+                wordHash_ = kWordHashStart;
+                capitalizedHash_ = kCapitalizedWordHashStart;
+                firstWord_ = !letterSeen_;
+                capitals_ = 0;
+                letters_ = 0;
+                // A text begins with a capital more often than not.
+                if (!letterSeen_ && !info.upper) {
+                    signs_ += kSmallFirst;
+                }
             }
+            letterSeen_ = true;
+            wordAscii_ = wordAscii_ && info.ascii;
+            // Capitals begin words or fill them: a small letter after two or more capitals
+            // that began the word («Mİll») is seldom written.
+            if (info.upper) {
+                signs_ += kCapital;
+                capitals_ += capitals_ == letters_ ? 1 : 0;
+            } else if (capitals_ >= 2 && capitals_ == letters_) {
+                signs_ += kSmallAfterCapitals;
+            }
+            ++letters_;
             if (info.kind == CharKind::OtherLetter) {
                 Flag(kOtherLetter);
                 break;
@@ -97,9 +176,12 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
             for (std::size_t i = 0; i < languages_.size(); ++i) {
                 const Language& language = languages_[i];
                 if (language.script == info.script) {
-                    costs_[i] += language.costs[before * language.side + info.index];
+                    word_[i] += language.costs[before * language.side + info.index];
                 }
             }
+            costScript_ = info.script;
+            wordHash_ = NextWordHash(wordHash_, info.index);
+            capitalizedHash_ = NextWordHash(capitalizedHash_, info.index);
             break;
         }
         case CharKind::Sign:
@@ -126,10 +208,26 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
             signs_ += kPunctuation;
             break;
         case CharKind::Quotation:
+        case CharKind::OpeningQuotation:
+        case CharKind::ClosingQuotation:
+        case CharKind::Guillemet:
+        case CharKind::Ellipsis:
         case CharKind::Apostrophe:
             EndWord();
             signs_ += kQuotation;
             quoteAfterLetter_ = afterLetter;
+            // ‘ and “ close a quotation that is open; else, as „ always does, they open one,
+            // which a letter seldom comes right before.
+            if (info.kind == CharKind::ClosingQuotation ||
+                (info.kind == CharKind::Quotation && quotations_ != 0)) {
+                CloseQuotation();
+            } else if (info.kind == CharKind::Quotation ||
+                       info.kind == CharKind::OpeningQuotation) {
+                ++quotations_;
+                if (afterLetter) {
+                    Flag(kLoneMark);
+                }
+            }
             break;
         case CharKind::Opening:
             EndWord();
@@ -156,7 +254,7 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
 }
 
 std::size_t Plausibility::Anomalies() const {
-    return anomalies_ + open_;
+    return anomalies_ + open_ + (markAlone_ ? 1 : 0);
 }
 
 std::int64_t Plausibility::Cost() const {
@@ -164,6 +262,19 @@ std::int64_t Plausibility::Cost() const {
     ended.EndWord();
     // An inverted mark that no ? or ! closes.
     ended.signs_ += kSymbolBesideLetter * static_cast<std::int64_t>(open_);
+    if (markAlone_) {
+        ended.signs_ += kLoneMark;
+    }
+    if (last_.kind == CharKind::Apostrophe) {
+        ended.CloseQuotation();
+    }
+    // A letter beyond ASCII's standing alone in a script that holds few of the text's letters.
+    const auto main = std::ranges::max_element(ended.scriptLetters_) - ended.scriptLetters_.begin();
+    for (std::size_t s = 0; s < kScripts.size(); ++s) {
+        if (static_cast<std::ptrdiff_t>(s) != main) {
+            ended.signs_ += kLoneLetter * static_cast<std::int64_t>(ended.singles_[s]);
+        }
+    }
     std::array<std::int64_t, kScripts.size()> best;
     best.fill(std::numeric_limits<std::int64_t>::max());
     for (std::size_t i = 0; i < languages_.size(); ++i) {

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "repair/char_classes.h"
@@ -13,11 +15,16 @@ namespace glyphora::repair {
 
 // How implausible a text is as something a person wrote, in the model's units (sixteenths
 // of a nat), fed a character at a time: the cost of its words' letters in the language of
-// their script that suits them best, plus the signs that need no language: letters of two
-// scripts in one word, a capital after a small letter, letters the model's languages do not
-// use, signs, the more so inside or beside words, control characters and codes that the page
-// leaves undefined; blanks and punctuation cost what their rarity in text says. Lower is more
-// plausible; a text that reads the same costs the same.
+// their script that suits them best, less for the words beyond ASCII's letters that its
+// dictionary knows, a word of ASCII's letters alone costing it little more than in the
+// language that suits that word best; plus the signs that need no language: letters of two
+// scripts in one word, a capital after a small letter or a small one after the capitals that
+// began a word, letters the model's languages do not use, a letter beyond ASCII's alone in a
+// script that holds few of the text's letters, signs, the more so inside or beside words,
+// quotation marks that touch no word or close none, control characters and codes that the
+// page leaves undefined; blanks and punctuation cost what their rarity in text says, and
+// capitals a little more than small letters. Lower is more plausible; a text that reads the
+// same costs the same.
 class Plausibility {
   public:
     explicit Plausibility(const LetterModel& model = BuiltLetterModel());
@@ -43,7 +50,21 @@ class Plausibility {
     static constexpr std::int64_t kPunctuation = 3 * kCostUnitsPerNat;
     static constexpr std::int64_t kQuotation = 5 * kCostUnitsPerNat;
     static constexpr std::int64_t kQuotationInWord = 6 * kCostUnitsPerNat;
+    static constexpr std::int64_t kApostropheInWord = 3 * kCostUnitsPerNat;
     static constexpr std::int64_t kTypographic = 6 * kCostUnitsPerNat;
+
+    // A quotation mark that touches no word, opens one right after a letter or closes none.
+    static constexpr std::int64_t kLoneMark = 4 * kCostUnitsPerNat;
+    // A text's first letter a small one; any capital, as capitals are rarer than small letters
+    // (a quarter of a nat); a small letter after two capitals that began its word.
+    static constexpr std::int64_t kSmallFirst = 1 * kCostUnitsPerNat;
+    static constexpr std::int64_t kCapital = kCostUnitsPerNat / 4;
+    static constexpr std::int64_t kSmallAfterCapitals = 4 * kCostUnitsPerNat;
+    // What a word of ASCII's letters costs its language beyond the one that suits it best.
+    static constexpr std::int64_t kForeignWord = 2 * kCostUnitsPerNat;
+    // What a word with a letter beyond ASCII's that the language's dictionary knows costs it
+    // less.
+    static constexpr std::int64_t kKnownWord = 6 * kCostUnitsPerNat;
 
     static constexpr std::int64_t kLoneLetter = 6 * kCostUnitsPerNat;
     static constexpr std::int64_t kSign = 8 * kCostUnitsPerNat;
@@ -55,10 +76,17 @@ class Plausibility {
         std::uint8_t script;
         std::size_t side;
         const std::uint8_t* costs;
+        bool knownWords;
     };
 
     // Adds the cost of a sign that a person's text seldom shows.
     void Flag(std::int64_t cost);
+
+    // Whether the dictionary of the language of index `language` knows the word going on.
+    bool Known(std::size_t language) const;
+
+    // A mark closes a quotation: the last one open, or none, which is such a sign.
+    void CloseQuotation();
 
     // A word begins with a letter of `script`.
     void StartWord(std::uint8_t script);
@@ -68,6 +96,25 @@ class Plausibility {
 
     std::vector<Language> languages_;
     std::vector<std::int64_t> costs_;  // per language
+    // The word of the model's letters going on: its cost per language, whether its letters
+    // are all ASCII's, how many capitals began it and how many letters it has.
+    std::vector<std::int64_t> word_;
+    std::uint8_t costScript_ = kNoWord;  // the script of the letters that word_ holds
+    // Its hash as a small word and as a capitalized one (see KnownWordBits), and whether it
+    // is the text's first.
+    std::uint64_t wordHash_ = kWordHashStart;
+    std::uint64_t capitalizedHash_ = kCapitalizedWordHashStart;
+    bool firstWord_ = false;
+    std::span<const std::uint64_t> knownWords_;
+    bool wordAscii_ = true;
+    std::size_t capitals_ = 0;
+    std::size_t letters_ = 0;
+    // The letters of each script in the words ended, and its words of one letter beyond
+    // ASCII's.
+    std::array<std::size_t, kScripts.size()> scriptLetters_{};
+    std::array<std::size_t, kScripts.size()> singles_{};
+    // Whether a letter came yet.
+    bool letterSeen_ = false;
     std::int64_t signs_ = 0;
     std::size_t anomalies_ = 0;
     CharInfo last_;
@@ -82,6 +129,10 @@ class Plausibility {
     std::size_t open_ = 0;
     // Whether the last quotation mark came right after a letter.
     bool quoteAfterLetter_ = false;
+    // Whether the last character is a quotation mark after a blank.
+    bool markAlone_ = false;
+    // The quotations opened and not yet closed.
+    std::size_t quotations_ = 0;
 };
 
 }  // namespace glyphora::repair

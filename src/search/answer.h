@@ -52,10 +52,10 @@ struct Repaired {
 std::optional<Repaired> RepairText(TextView text, const CodePage& page, const CharTable& table);
 
 // What a result's title shows of `symbols`, the characters of `page`, with the number of
-// characters it leaves out. The desktops' fonts draw no control character, nor its picture
-// (␇): a control code alone shows as the list's mnemonic (BEL, NUL, SP), and a longer text
-// leaves its control characters out; a text of blanks alone shows as open boxes (␣), so that
-// no title looks empty.
+// characters it leaves out. The fonts of GNOME Shell and KRunner draw no control character,
+// nor its picture (␇): a control code alone shows as the list's mnemonic (BEL, NUL, SP), and
+// a longer text leaves its control characters out; a text of blanks alone shows as open
+// boxes (␣), so that no title looks empty.
 struct Shown {
     Text text;
     std::size_t hidden = 0;

@@ -10,15 +10,14 @@
 namespace glyphora::search {
 namespace {
 
-// The shell splits the search text at white space; its terms give the same text again.
+// GNOME Shell splits the search text at white space; its terms give the same text again.
 QString Search(const QStringList& terms) {
     return terms.join(u' ');
 }
 
 }  // namespace
 
-GnomeProvider::GnomeProvider(QObject& object, Service& service)
-    : QDBusAbstractAdaptor(&object), service_(service) {
+GnomeProvider::GnomeProvider(Service& service) : service_(service) {
     qDBusRegisterMetaType<QList<QVariantMap>>();
 }
 
@@ -46,7 +45,7 @@ QList<QVariantMap> GnomeProvider::GetResultMetas(const QStringList& identifiers)
                              {QStringLiteral("name"), result->title},
                              {QStringLiteral("description"), result->SubtitleAndDescription()},
                              {QStringLiteral("gicon"), QString::fromUtf8(kIconName)}};
-            // A D-Bus string cannot hold NUL, and the shell would copy the text cut short at
+            // A D-Bus string cannot hold NUL, and GNOME Shell would copy the text cut short at
             // it: such a text is copied from the window instead.
             if (!result->clipboard.contains(QChar(0))) {
                 meta.insert(QStringLiteral("clipboardText"), result->clipboard);
@@ -57,8 +56,8 @@ QList<QVariantMap> GnomeProvider::GetResultMetas(const QStringList& identifiers)
     return metas;
 }
 
-// The time of the user's choice goes nowhere: the toolkit's window takes no startup time
-// from its environment, so the window manager's own rules give the new window its focus.
+// The time of the user's choice goes nowhere: Qt's window takes no startup time from its
+// environment, so the window manager's own rules give the new window its focus.
 void GnomeProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
     service_.Touch();
     service_.Open(identifier, false);

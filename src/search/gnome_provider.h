@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QDBusAbstractAdaptor>
 #include <QList>
 #include <QStringList>
 #include <QVariantMap>
@@ -12,15 +11,11 @@ namespace glyphora::search {
 
 class Service;
 
-// GNOME Shell's search provider interface, version 2, on the service's object.
-class GnomeProvider : public QDBusAbstractAdaptor {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.SearchProvider2")
-
+// GNOME Shell's search provider interface, version 2 (dbus/org.gnome.Shell.SearchProvider2.xml).
+class GnomeProvider {
   public:
-    GnomeProvider(QObject& object, Service& service);
+    explicit GnomeProvider(Service& service);
 
-  public slots:
     QStringList GetInitialResultSet(const QStringList& terms);
     QStringList GetSubsearchResultSet(const QStringList& previousResults, const QStringList& terms);
     QList<QVariantMap> GetResultMetas(const QStringList& identifiers);

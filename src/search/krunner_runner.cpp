@@ -45,8 +45,7 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, RemoteAction& act
     return argument;
 }
 
-KRunnerRunner::KRunnerRunner(QObject& object, Service& service)
-    : QDBusAbstractAdaptor(&object), service_(service) {
+KRunnerRunner::KRunnerRunner(Service& service) : service_(service) {
     qDBusRegisterMetaType<RemoteMatch>();
     qDBusRegisterMetaType<RemoteMatches>();
     qDBusRegisterMetaType<RemoteAction>();

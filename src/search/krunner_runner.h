@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QDBusAbstractAdaptor>
 #include <QDBusArgument>
 #include <QList>
 #include <QString>
@@ -37,15 +36,11 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, RemoteMatch& matc
 QDBusArgument& operator<<(QDBusArgument& argument, const RemoteAction& action);
 const QDBusArgument& operator>>(const QDBusArgument& argument, RemoteAction& action);
 
-// KRunner's runner interface on the service's object.
-class KRunnerRunner : public QDBusAbstractAdaptor {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.krunner1")
-
+// KRunner's interface for D-Bus runners (dbus/org.kde.krunner1.xml).
+class KRunnerRunner {
   public:
-    KRunnerRunner(QObject& object, Service& service);
+    explicit KRunnerRunner(Service& service);
 
-  public slots:
     RemoteMatches Match(const QString& query);
     RemoteActions Actions();
     void Run(const QString& matchId, const QString& actionId);

@@ -6,10 +6,11 @@
 #include <QDBusError>
 #include <cstdlib>
 
+#include "gnome_shell_adaptor.h"
+#include "krunner_adaptor.h"
 #include "messages/catalogues.h"
 #include "messages/say.h"
-#include "search/gnome_provider.h"
-#include "search/krunner_runner.h"
+#include "search/bus_object.h"
 #include "search/search_start.h"
 #include "search/service.h"
 
@@ -31,9 +32,9 @@ int SearchMain(const CodePage& page, char16_t decimalSeparator) {
                                .arg(bus.lastError().message().trimmed()));
     }
     search::Service service(page, decimalSeparator);
-    QObject object;
-    new search::GnomeProvider(object, service);
-    new search::KRunnerRunner(object, service);
+    search::BusObject object(service);
+    new GnomeShellAdaptor(&object);
+    new KRunnerAdaptor(&object);
     const QString path = QString::fromUtf8(search::kObjectPath);
     const QString name = QString::fromUtf8(search::kBusName);
     if (!bus.registerObject(path, &object, QDBusConnection::ExportAdaptors)) {

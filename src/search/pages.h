@@ -26,7 +26,7 @@ struct PageWithTable {
 // The pages that queries name, kept open between queries: a service runs for many queries,
 // and opening a page by an alias compares it with the whole catalogue. Whatever names any
 // program on the bus sends, memory stays bounded: the pages are kept by the page that a name
-// opens, not by the name (the C library takes "cp1251!" and "cp1251!!" for "cp1251"), and only
+// opens, not by the name (glibc's iconv takes "cp1251!" and "cp1251!!" for "cp1251"), and only
 // the pages and the names asked for last are kept.
 class Pages {
   public:
@@ -43,7 +43,7 @@ class Pages {
     // What is kept at most: enough for the pages that a user switches between.
     static constexpr std::size_t kMostPages = 8;
     static constexpr std::size_t kMostNames = 64;
-    // Longer than any name of the C library's: no page, and not worth asking it.
+    // Longer than any of glibc's names: no page, and not worth asking iconv.
     static constexpr std::size_t kLongestName = 64;
 
   private:

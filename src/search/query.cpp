@@ -102,8 +102,8 @@ std::optional<Query> ReadQuery(TextView search) {
     std::size_t end = 0;
     if (!search.empty()) {
         const char32_t c = NextChar(search, end);
-        // A lone ASCII character is a word, a number or one of the desktops' own signs (KRunner's
-        // «?» help, its «=» calculator, its «#» special characters), never a code question.
+        // A lone ASCII character is a word, a number or one of KRunner's own signs (its «?»
+        // help, its «=» calculator, its «#» special characters), never a code question.
         if (end == search.size() && c >= 0x80) {
             return Query{Kind::Codes, Text(search), {}};
         }

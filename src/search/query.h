@@ -10,7 +10,8 @@
 
 namespace glyphora::search {
 
-// What a desktop search asks of the program: «asc Ж», «Chr(72) & Chr(105)», «cp866 asc Ж».
+// What a search of GNOME Shell or KRunner asks of the program: «asc Ж», «Chr(72) & Chr(105)»,
+// «cp866 asc Ж».
 struct Query {
     enum class Kind {
         Codes,       // the codes of the characters in `text`
@@ -25,8 +26,8 @@ struct Query {
     bool operator==(const Query&) const = default;
 };
 
-// The words of a search, as the desktops split it: runs of white space separate them.
-// Both desktops' queries go through this, so that both answer alike.
+// The words of a search, as GNOME Shell and KRunner split it: runs of white space separate
+// them. The queries of both go through this, so that both answer alike.
 Text JoinedWords(TextView search);
 
 // The query that `search` (joined words) asks, or nothing when it is not about codes. The

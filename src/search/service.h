@@ -15,14 +15,14 @@
 
 namespace glyphora::search {
 
-// Where the desktops find the service, and the icon of its results.
+// Where GNOME Shell and KRunner find the service, and the icon of its results.
 inline constexpr const char* kBusName = "org.glyphora.Glyphora.SearchProvider";
 inline constexpr const char* kObjectPath = "/org/glyphora/Glyphora/SearchProvider";
 inline constexpr const char* kIconName = "org.glyphora.Glyphora";
 
-// One result as both desktops show it: what matters first and whole on the title's line,
+// One result as GNOME Shell and KRunner show it: what matters first and whole on the title's line,
 // the title and the subtitle (the character or codes, and the page); the description of a
-// single character where the desktop has a line for more.
+// single character where there is a line for more.
 struct Result {
     // The search's words, which give the result again whenever it is asked for.
     QString id;
@@ -33,12 +33,12 @@ struct Result {
     // What copying the result takes: the codes, or the characters.
     QString clipboard;
 
-    // The subtitle and the description, for a desktop with one line below the title.
+    // The subtitle and the description, for GNOME Shell's one line below the title.
     QString SubtitleAndDescription() const;
 };
 
-// Answers the desktops' searches with the core and opens the window for a chosen result.
-// Ends the program when no call came for a while: the bus starts it again when needed.
+// Answers GNOME Shell's and KRunner's searches with the core and opens the window for a chosen
+// result. Ends the program when no call came for a while: the bus starts it again when needed.
 class Service : public QObject {
     Q_OBJECT
 

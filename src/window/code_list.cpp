@@ -146,7 +146,7 @@ void CodeList::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    // The desktop's other key for the context menu, which the toolkit leaves to programs.
+    // The desktops' other key for the context menu, which Qt leaves to programs.
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
         openKeyboardMenu();
         return;

@@ -8,8 +8,8 @@
 namespace glyphora {
 
 // All places and sizes of the window are in twips (1/1440 inch). They are converted to
-// device-independent pixels once, where the controls are placed, so that the toolkit's
-// high-DPI scaling keeps the proportions on any screen.
+// device-independent pixels once, where the controls are placed, so that Qt's high-DPI
+// scaling keeps the proportions on any screen.
 inline constexpr int kTwipsPerPixel = 15;
 
 constexpr int TwipsToPixels(int twips) {
@@ -21,8 +21,8 @@ inline constexpr int kInnerWidth = 6240;
 inline constexpr int kOuterHeightClosed = 3450;
 inline constexpr int kOuterHeightOpen = 5085;
 // Title bar and border together as the outer heights were laid out for them, and as
-// assumed until the window system reports the real ones. A taller frame would cut the
-// lowest controls, so the inner area never gets smaller than an outer height less this.
+// assumed until the window manager or the compositor reports the real ones. A taller frame would
+// cut the lowest controls, so the inner area never gets smaller than an outer height less this.
 inline constexpr int kDesignedFrameHeight = 450;
 
 struct ControlDesign {
@@ -35,7 +35,9 @@ struct ControlDesign {
 };
 
 // The controls of the window in tab order, measured from the top left of the inner area. Each
-// row is made as the kind of its member of `Controls`, which lists them in the same order.
+// row is made as the kind of its member of `Controls`, which lists them in the same order
+// under the names of their roles. The short names here are the controls' object names, by
+// which the tests find them from outside.
 inline constexpr std::array kControls{
     ControlDesign{"Label1_txtS", -30, 120, 1245, 255, "Simb ( Asc() ):"},
     ControlDesign{"txtS", 1260, 90, 2625, 285, ""},

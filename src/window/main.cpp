@@ -57,8 +57,8 @@ int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator
                 QByteArray(preferred.data(), static_cast<qsizetype>(preferred.size())));
         environment.platform = preferred;
     }
-    // Without a display, or with one where no server runs, the toolkit would abort with a
-    // core dump.
+    // Without a display, or with one where no X server or compositor runs, Qt would abort
+    // with a core dump.
     if (!DisplayAvailable(environment.platform, environment.x11Display,
                           environment.waylandDisplay)) {
         return CannotOpen(argc, argv, [] {

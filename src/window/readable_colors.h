@@ -10,8 +10,8 @@
 
 namespace glyphora {
 
-// How much two colours differ in lightness, from 1 (equal) to 21 (black and white), as the
-// common accessibility guidelines measure it.
+// How much two colours differ in lightness, from 1 (equal) to 21 (black and white), as
+// WCAG 2 measures it.
 double ContrastRatio(const QColor& first, const QColor& second);
 
 // Text reads at this contrast or more.

@@ -18,8 +18,8 @@ QString CharacterText(const CodePage& page, Code code);
 QString CodeText(Code code);
 // The term that stands for `code` in a code text: "Chr(65)".
 QString ChrTerm(Code code);
-// The description of `code` as the panel shows it. The core breaks lines with CR LF; the
-// toolkit's boxes, and the desktop's other programs, break them with LF.
+// The description of `code` as the panel shows it. The core breaks lines with CR LF; Qt's
+// boxes, and the desktop's other programs, break them with LF.
 QString PanelText(const CharTable& table, Code code);
 // The tooltip of the row of `code`: the code in decimal, hexadecimal and octal and the Unicode
 // code point of its character, «Code 192 · 0xC0 · 0o300 · U+0410» in windows-1251, or that it

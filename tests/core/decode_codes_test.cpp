@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "codepage/locale_code_page.h"
@@ -155,7 +157,9 @@ TEST_P(RoundTrip, AllCodesInBothForms) {
 
 INSTANTIATE_TEST_SUITE_P(Supported, RoundTrip, testing::ValuesIn(LocaleCodePages()));
 
-// A code text fed in pieces decodes as the whole: cut anywhere, into pieces of any size.
+// A code text decodes the same wherever it is cut: DecodeCodes gives the whole text as the
+// last piece, where the end is known and a Chr list is read the one way its end says, while
+// pieces before the last are read both ways until the end says which.
 TEST(CodesDecoder, DecodesPiecesAsTheWhole) {
     const CodePage page = Page("windows-1252");
     const std::vector<Text> texts = {u"",
@@ -187,15 +191,22 @@ TEST(CodesDecoder, DecodesPiecesAsTheWhole) {
     for (const Text& text : texts) {
         const DecodeResult whole = DecodeCodes(text, page, u'.');
         for (std::size_t size = 1; size <= text.size(); ++size) {
-            CodesDecoder decoder(page, u'.');
-            Text symbols;
-            for (std::size_t at = 0; at < text.size(); at += size) {
-                decoder.Feed(TextView(text).substr(at, size));
-                symbols += decoder.TakeSymbols();
+            // The last piece fed, or given with the end.
+            for (const std::size_t withEnd : {std::size_t{0}, size}) {
+                CodesDecoder decoder(page, u'.');
+                Text symbols;
+                std::size_t at = 0;
+                for (; at + withEnd < text.size(); at += size) {
+                    decoder.Feed(TextView(text).substr(at, size));
+                    symbols += decoder.TakeSymbols();
+                }
+                const DecodeResult rest =
+                    decoder.Finish(TextView(text).substr(std::min(at, text.size())));
+                const std::string cut = Utf8(text) + " by " + std::to_string(size) +
+                                        (withEnd > 0 ? ", the last with the end" : "");
+                EXPECT_EQ(symbols + rest.symbols, whole.symbols) << cut;
+                EXPECT_EQ(rest.corrected, whole.corrected) << cut;
             }
-            const DecodeResult rest = decoder.Finish();
-            EXPECT_EQ(symbols + rest.symbols, whole.symbols) << Utf8(text) << " by " << size;
-            EXPECT_EQ(rest.corrected, whole.corrected) << Utf8(text) << " by " << size;
         }
     }
 }

@@ -127,6 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "A" +
                        kCyrillic},
         StreamCase{"a lead at the end", "windows-1251", kCyrillic + "\xD0"},
+        // The same right after a letter, where two letters are read at once.
+        StreamCase{"overlong in a word", "windows-1251", "Съешь\xC1\xBFже"},
+        StreamCase{"overlong before a blank", "windows-1251", "Съешь\xC1\xBF же"},
+        StreamCase{"overlong after a blank", "windows-1251", "Съешь \xC0\x80же"},
+        StreamCase{"a lone continuation in a word", "windows-1251", "Съе\x80шь"},
+        StreamCase{"three bytes in a word", "windows-1251", "Съе\u20ACшь же"},
         StreamCase{"two of three at the end", "windows-1251", kCyrillic + "\xE2\x80"},
         StreamCase{"no lead F8", "windows-1251", "\xF8"},
         // Letters of another alphabet, which the page has no code for, and "?".

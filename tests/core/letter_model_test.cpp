@@ -42,6 +42,9 @@ TEST_F(WordLists, WordsLoseFlagsCaseAndSigns) {
     const std::vector<std::u32string> expected = {U"москва", U"l",        U"été",
                                                   U"er",     U"istanbul", U"дом"};
     EXPECT_EQ(DictionaryWords(dic), expected);
+    std::vector<bool> capitalized;
+    DictionaryWords(dic, &capitalized);
+    EXPECT_EQ(capitalized, (std::vector<bool>{true, false, false, false, true, true}));
 }
 
 TEST_F(WordLists, TablesHoldTheAlphabetsCapitalsAndCosts) {
@@ -82,7 +85,46 @@ TEST_F(WordLists, TheSourceDefinesTheModel) {
     EXPECT_NE(source.str().find("from xx.dic"), std::string::npos);
     EXPECT_NE(source.str().find("kCosts_xx[]"), std::string::npos);
     EXPECT_NE(source.str().find("{0x41, 0, 1, true}"), std::string::npos);
-    EXPECT_NE(source.str().find("kModel{{2, 0, 0}, kLanguages, kForms}"), std::string::npos);
+    EXPECT_NE(source.str().find("kModel{{2, 0, 0}, kLanguages, kForms, std::span(kKnownWords, 0)}"),
+              std::string::npos);
+}
+
+TEST_F(WordLists, ALetterALanguageHardlyUsesCostsItTheMost) {
+    const std::vector<std::u32string> ab(3000, U"ab");
+    const std::vector<std::u32string> ac(3000, U"ac");
+    const ModelTables tables = BuildTables({{"xx", 0, ab}, {"yy", 0, ac}});
+    ASSERT_EQ(tables.alphabets[0], U"abc");
+    const std::vector<std::uint8_t>& xx = tables.languages[0].costs;
+    for (std::size_t other = 0; other < 4; ++other) {
+        EXPECT_EQ(xx[3 * 4 + other], 255);  // after c
+        EXPECT_EQ(xx[other * 4 + 3], 255);  // c after any
+    }
+    EXPECT_LT(tables.languages[1].costs[1 * 4 + 3], 255);  // yy has a before c
+}
+
+TEST_F(WordLists, TheFilterHoldsTheWordsBeyondAsciiOfTheScriptWithAscii) {
+    const ModelTables tables =
+        BuildTables({{"xx", 0, {U"żółw", U"ab", U"łódź", U"żółwżółwż"}, {false, false, true}},
+                     {"yy", 2, {U"да", U"дом"}},
+                     {"zz", 0, {U"ab"}}});
+    EXPECT_TRUE(tables.languages[0].knownWords);
+    EXPECT_FALSE(tables.languages[1].knownWords);  // Cyrillic
+    EXPECT_FALSE(tables.languages[2].knownWords);  // no word beyond ASCII
+    // żółw and Łódź: ab is ASCII's, żółwżółwż longer than the filter's words.
+    EXPECT_EQ(tables.knownWords.size(), (2 * kKnownWordBitsEach + 63) / 64);
+    const auto hash = [&](std::u32string_view word, bool capitalized = false) {
+        std::uint64_t h = capitalized ? kCapitalizedWordHashStart : kWordHashStart;
+        for (const char32_t ch : word) {
+            h = NextWordHash(h, static_cast<std::uint8_t>(tables.alphabets[0].find(ch) + 1));
+        }
+        return h;
+    };
+    EXPECT_TRUE(HoldsWord(tables.knownWords, 0, hash(U"żółw")));
+    EXPECT_FALSE(HoldsWord(tables.knownWords, 0, hash(U"żółw", true)));
+    EXPECT_TRUE(HoldsWord(tables.knownWords, 0, hash(U"łódź", true)));
+    EXPECT_FALSE(HoldsWord(tables.knownWords, 0, hash(U"łódź")));
+    EXPECT_FALSE(HoldsWord(tables.knownWords, 2, hash(U"żółw")));
+    EXPECT_FALSE(HoldsWord(tables.knownWords, 0, hash(U"ab")));
 }
 
 // The generator itself, as the build runs it, on a Polish word list in ISO 8859-2.

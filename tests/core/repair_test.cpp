@@ -52,16 +52,74 @@ TEST(LetterModel, KnowsEveryLanguageOfItsScripts) {
     EXPECT_EQ(ClassifyChar(U'ð').kind, CharKind::OtherLetter);
     EXPECT_EQ(ClassifyChar(U'╧').kind, CharKind::Symbol);
     EXPECT_EQ(ClassifyChar(0x81).kind, CharKind::Control);
-    EXPECT_EQ(ClassifyChar(U'«').kind, CharKind::Quotation);
+    EXPECT_EQ(ClassifyChar(U'«').kind, CharKind::Guillemet);
+    EXPECT_EQ(ClassifyChar(U'“').kind, CharKind::Quotation);
+    EXPECT_EQ(ClassifyChar(U'„').kind, CharKind::OpeningQuotation);
+    EXPECT_EQ(ClassifyChar(U'”').kind, CharKind::ClosingQuotation);
+    EXPECT_EQ(ClassifyChar(U'…').kind, CharKind::Ellipsis);
     EXPECT_EQ(ClassifyChar(U'—').kind, CharKind::Typographic);
     EXPECT_EQ(ClassifyChar(U'©').kind, CharKind::Sign);
+    EXPECT_EQ(ClassifyChar(U'№').kind, CharKind::Sign);
+    EXPECT_TRUE(ClassifyChar(U'z').ascii);
+    EXPECT_FALSE(ClassifyChar(U'ż').ascii);
+}
+
+// The word of `text` as the filter of known words takes it, written small or capitalized.
+std::uint64_t WordHash(std::u32string_view text, bool capitalized = false) {
+    std::uint64_t hash = capitalized ? kCapitalizedWordHashStart : kWordHashStart;
+    for (const char32_t ch : text) {
+        hash = NextWordHash(hash, ClassifyChar(ch).index);
+    }
+    return hash;
+}
+
+TEST(LetterModel, KnowsTheWordsOfItsDictionariesBeyondAscii) {
+    const LetterModel& model = BuiltLetterModel();
+    const auto language = [&](std::string_view code) {
+        return static_cast<std::size_t>(
+            std::ranges::find(model.languages, code, &ModelLanguage::code) -
+            model.languages.begin());
+    };
+    EXPECT_TRUE(model.languages[language("de")].knownWords);
+    EXPECT_FALSE(model.languages[language("en")].knownWords);  // none beyond ASCII
+    EXPECT_FALSE(model.languages[language("ru")].knownWords);  // its readings differ throughout
+    EXPECT_TRUE(HoldsWord(model.knownWords, language("de"), WordHash(U"groß")));
+    EXPECT_FALSE(HoldsWord(model.knownWords, language("de"), WordHash(U"groá")));
+    EXPECT_FALSE(HoldsWord(model.knownWords, language("fr"), WordHash(U"groß")));
+    EXPECT_TRUE(HoldsWord(model.knownWords, language("fr"), WordHash(U"problème")));
+    EXPECT_TRUE(HoldsWord(model.knownWords, language("fr"), WordHash(U"à")));
+    EXPECT_FALSE(HoldsWord(model.knownWords, language("fr"), WordHash(U"à", true)));
+    EXPECT_FALSE(HoldsWord(model.knownWords, language("fr"), WordHash(U"problčme")));
 }
 
 TEST(Plausibility, WordsOfTheirLanguagesCostLessThanTheirGarbling) {
     const std::pair<std::u32string_view, std::u32string_view> pairs[] = {
-        {U"привет", U"ïðèâåò"}, {U"привет", U"рїсђрёрір"},  {U"żółw", U"їуіw"},
-        {U"grüße", U"grьяe"},   {U"καλημέρα", U"êáëçìýñá"}, {U"дом", U"ДоМ"},
-        {U"дом", U"dом"},       {U"дом", U"д╧м"},           {U"word", U"wor\u0081"},
+        {U"привет", U"ïðèâåò"},
+        {U"привет", U"рїсђрёрір"},
+        {U"żółw", U"їуіw"},
+        {U"grüße", U"grьяe"},
+        {U"καλημέρα", U"êáëçìýñá"},
+        {U"дом", U"ДоМ"},
+        {U"дом", U"dом"},
+        {U"дом", U"д╧м"},
+        {U"word", U"wor\u0081"},
+        // A letter that the text's language hardly uses, and a word it does not know.
+        {U"Ce problème", U"Ce problčme"},
+        {U"zu groß", U"zu groá"},
+        // Case: capitals are rarer, a text begins with one, and no small letter follows the
+        // two that began a word.
+        {U"ошибка при", U"ОШИБКА ПРИ"},
+        {U"Ändern", U"ändern"},
+        {U"Müll", U"MŘll"},
+        // Quotation marks that close none or open one right after a letter.
+        {U"nicht möglich", U"nicht m”glich"},
+        {U"falló al", U"fall„ al"},
+        {U"falló al", U"fall’ al"},
+        // An apostrophe that joins letters, as French has them.
+        {U"l’erreur du serveur", U"líerreur du serveur"},
+        // A word its dictionary writes small, and none capitalized so.
+        {U"le groupe à celui", U"le groupe … celui"},
+        {U"le « %s »", U"le é %s À"},
     };
     for (const auto& [fine, garbled] : pairs) {
         EXPECT_LT(CostOf(fine), CostOf(garbled));
@@ -80,7 +138,11 @@ TEST(Plausibility, CountsTheSignsThatNoPersonTypes) {
     const std::pair<std::u32string_view, std::size_t> texts[] = {
         {U"Привет, как дела?", 0},
         {U"«Hello» — it’s fine…", 0},
-        {U"bufor”w", 1},  // a quotation mark joins no letters
+        {U"„Gut“, l’été, ‘quoted’", 0},
+        {U"bufor”w", 2},    // a quotation mark joins no letters, and closes none
+        {U"fall„ al", 1},   // „ opens a quotation right after a letter
+        {U"fall’ al", 1},   // an apostrophe that joins no letters closes no quotation
+        {U"tal “ und", 1},  // a quotation mark that touches no word
         {U"¿Qué tal? ¡Bien!", 0},
         // The copyright sign, escaped so that no licence checker takes the line for a notice.
         {U"\u00A9 2026, 4×6 mm, 10 €", 0},

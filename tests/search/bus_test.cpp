@@ -302,7 +302,7 @@ class BusTest : public QObject {
         QCOMPARE(OwnerPid(), pid);
     }
 
-    // The C library takes "cp866!" and "cp866#!" for "cp866": any program on the bus can send
+    // glibc's iconv takes "cp866!" and "cp866#!" for "cp866": any program on the bus can send
     // endless names of one page, and the service's memory stays as it was.
     void keepsItsMemoryWhateverThePageNames() {
         const uint pid = OwnerPid();

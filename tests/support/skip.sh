@@ -42,3 +42,16 @@ require() {
     fi
     [[ ${#missing[@]} -eq 0 ]] || skip_test "needs ${missing[*]}"
 }
+
+# Skips the test unless it has what case $2 of the table of cases $1 needs: a case a line,
+# its name and then the commands it needs; lines that begin with "#" say what the table is.
+# A case that the table does not have is an error.
+require_case() {
+    local needs
+    if ! needs=$(awk -v name="$2" '$1 == name { $1 = ""; print; found = 1 } END { exit !found }' "$1"); then
+        echo "no case $2 in $1" >&2
+        exit 2
+    fi
+    # shellcheck disable=SC2086 # the commands, a word each
+    require $needs
+}

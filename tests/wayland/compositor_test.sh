@@ -18,6 +18,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=../support/session.sh
 source "$here/../support/session.sh"
+# shellcheck source=../support/skip.sh
+source "$here/../support/skip.sh"
+require_case "$here/compositor_cases.txt" "$compositor"
 case $compositor in
     weston | mutter | kwin) ;;
     *) echo "compositor_test.sh: unknown compositor $compositor" >&2; exit 2 ;;

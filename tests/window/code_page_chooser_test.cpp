@@ -137,7 +137,11 @@ class CodePageChooserTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { QToolTip::hideText(); }
+    // A menu left open by a check that failed would be the next function's menu.
+    void cleanup() {
+        CloseMenus();
+        QToolTip::hideText();
+    }
 
     void offersEveryAcceptedPageOnceInItsFamily();
     void mouseSwitchesAndTheWindowKeepsItsState();

@@ -305,7 +305,7 @@ void ConversionBoxesTest::listFollowsTheCaret() {
 void ConversionBoxesTest::enterBetweenNeutralBoxesConvertsNothing_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("rowAfter");
-    // The key's release in the symbol box runs its Change, which clears the selection.
+    // The key's release in the symbol box counts as a change of it, which clears the selection.
     QTest::newRow("symbol box") << "txtS" << -1;
     QTest::newRow("code box") << "txtN" << 65;
 }
@@ -410,7 +410,7 @@ void ConversionBoxesTest::changeRunsOnlyForARealChange() {
     PressEnter(w.codeBox());
     QCOMPARE(w.codeList()->selectedRow(), 65);
     ClickRow(w.codeList(), 70);
-    // The same text written again raises no Change, so the list keeps the row clicked.
+    // The same text written again is no change, so the list keeps the row clicked.
     QSignalSpy changes(w.symbolBox(), &QLineEdit::textChanged);
     PressEnter(w.codeBox());
     QCOMPARE(changes.count(), 0);

@@ -77,15 +77,15 @@ bool IsBlank(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == u' '; });
 }
 
-// The row of the character before the caret of txtS, as its Change selects it.
+// The row of the character before the caret of the symbol box, as a change of it selects it.
 int CaretRow(const TestWindow& window) {
     const ConversionBox* box = window.symbolBox();
     const int caret = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     return window.page().Asc(CharBeforeCaret(ToText(box->text()), static_cast<std::size_t>(caret)));
 }
 
-// A click or a key released in txtS runs its Change: an empty txtS empties both boxes,
-// otherwise txtS becomes the source.
+// A click or a key released in the symbol box counts as a change of it: emptied, it empties
+// both boxes; otherwise it becomes the source.
 Boxes SymbolsTouched(const Boxes& boxes) {
     if (boxes.symbols.isEmpty()) {
         return Boxes::Emptied();
@@ -103,7 +103,7 @@ Boxes Converted(const TestWindow& window, const WindowState& before, bool prefix
         return {before.symbols, ToQString(codes), kWhite, kGreen};
     }
     if (before.codesShade == kWhite) {
-        // Blanks convert to nothing; they stay unless emptying txtS runs its Change.
+        // Blanks convert to nothing; they stay unless emptying the symbol box empties them.
         if (IsBlank(before.codes)) {
             const QString codes = before.symbols.isEmpty() ? before.codes : QString();
             return {QString(), codes, kNeutral, kNeutral};
@@ -112,7 +112,7 @@ Boxes Converted(const TestWindow& window, const WindowState& before, bool prefix
             DecodeCodes(ToText(before.codes), window.page(), window.decimalSeparator());
         const QString symbols = ToQString(result.symbols);
         QString codes = result.corrected ? ToQString(*result.corrected) : before.codes;
-        // Emptying txtS runs its Change, which empties txtN.
+        // Emptying the symbol box empties the code box too.
         if (symbols.isEmpty() && !before.symbols.isEmpty()) {
             codes.clear();
         }
@@ -165,8 +165,8 @@ int ExpectedRow(const TestWindow& window, const WindowState& before, const Windo
     if (event.kind == Kind::ClickRow || event.kind == Kind::DoubleClickRow) {
         return event.row;
     }
-    // The Change of txtS selects the row before the caret with the panel open, and clears the
-    // selection of an emptied txtS with the panel closed.
+    // A change of the symbol box selects the row before the caret with the panel open; an
+    // emptied symbol box clears the selection with the panel closed.
     const bool symbolsChanged = event.box == window.symbolBox() || after.symbols != before.symbols;
     if (symbolsChanged && after.panel && !after.symbols.isEmpty()) {
         return CaretRow(window);

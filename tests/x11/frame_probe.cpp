@@ -59,6 +59,7 @@ constexpr auto kReplaceTimeout = std::chrono::seconds(30);
 constexpr auto kWindowManagerTimeout = std::chrono::seconds(30);
 constexpr auto kShowTimeout = std::chrono::seconds(10);
 constexpr auto kShowPoll = std::chrono::milliseconds(20);
+constexpr int kTitleBarRounds = 3;
 
 // The toolkit's scale, which the program inherits: the sizes below are in its
 // device-independent pixels, the X server counts device pixels.
@@ -348,31 +349,39 @@ class Probe {
 
     // What the title bar shows where its buttons are, as the window manager draws it: what
     // it draws for a window of a size fixed before its map, and so, where it draws more for
-    // a window that the user may resize (a maximize button), not that.
+    // a window that the user may resize (a maximize button), not that. A window manager
+    // that is slow to redraw a title bar as its window gains the focus may have shown one
+    // of them still as it was; so a mismatch is looked at again, in a round of its own.
     bool CheckTitleButtons() {
-        std::optional<std::vector<unsigned long>> fixed;
-        std::optional<std::vector<unsigned long>> resizable;
-        {
-            const glyphora::x11::ReferenceWindow reference(display_, window_, true);
-            fixed = glyphora::x11::TitleButtons(display_, reference.Id());
+        const auto drawnFor = [&](bool fixedSize) -> std::optional<std::vector<unsigned long>> {
+            const glyphora::x11::ReferenceWindow reference(display_, window_, fixedSize);
+            if (!reference.WaitUntilManaged()) {
+                return std::nullopt;
+            }
+            return glyphora::x11::TitleButtons(display_, reference.Id(), screenReadable_);
+        };
+        const char* seen = "";
+        bool same = false;
+        for (int round = 0; round < kTitleBarRounds; ++round) {
+            const std::optional<std::vector<unsigned long>> fixed = drawnFor(true);
+            const std::optional<std::vector<unsigned long>> resizable = drawnFor(false);
+            const std::optional<std::vector<unsigned long>> own =
+                glyphora::x11::TitleButtons(display_, window_, screenReadable_);
+            if (!own || !fixed || !resizable) {
+                std::printf("[the title bar's buttons were not drawn in time]\n");
+                return false;
+            }
+            same = *fixed == *resizable;
+            if (*own == *fixed) {
+                std::printf("title bar's buttons: as a window of fixed size's%s\n",
+                            same ? " (the window manager draws the same for both)" : "");
+                return true;
+            }
+            seen = *own == *resizable ? "as a resizable window's"
+                                      : "as neither a window of fixed size's nor a resizable one's";
         }
-        {
-            const glyphora::x11::ReferenceWindow reference(display_, window_, false);
-            resizable = glyphora::x11::TitleButtons(display_, reference.Id());
-        }
-        const std::optional<std::vector<unsigned long>> own =
-            glyphora::x11::TitleButtons(display_, window_);
-        if (!own || !fixed || !resizable) {
-            std::printf("[the title bar's buttons were not drawn in time]\n");
-            return false;
-        }
-        std::printf("title bar's buttons: %s%s\n",
-                    *own == *fixed ? "as a window of fixed size's"
-                    : *own == *resizable
-                        ? "as a resizable window's"
-                        : "as neither a window of fixed size's nor a resizable one's",
-                    *fixed == *resizable ? " (the window manager draws the same for both)" : "");
-        return *own == *fixed;
+        std::printf("title bar's buttons: %s [should be as a window of fixed size's]\n", seen);
+        return false;
     }
 
     // KDE's and GNOME's hints as xprop reads them: both must name the desktop entry, and

@@ -21,6 +21,9 @@ work=$(mktemp -d)
 xvfb_pid= probe_pid= wm_pids=()
 # shellcheck source=../support/session.sh
 source "$here/../support/session.sh"
+# shellcheck source=../support/skip.sh
+source "$here/../support/skip.sh"
+require_case "$here/frame_cases.txt" "$wm"
 # shellcheck source=xvfb.sh
 source "$here/xvfb.sh"
 cleanup() {

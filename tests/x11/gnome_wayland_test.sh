@@ -6,12 +6,13 @@
 #   gnome_wayland_test.sh PROBE WM_CLASS DESKTOP_ENTRY PROGRAM
 #
 # Starts mutter as a Wayland compositor with its X server (Xwayland), whose title bars show
-# minimize, maximize and close where a window allows them (gnome-settings.keyfile), and PROGRAM with the session's
-# environment and no platform chosen. GNOME leaves the frame of a Wayland window to the
-# toolkit, and Qt's own frame draws a maximize button on every window; so the window must
-# open on the X server, where GNOME's window manager draws its frame, and PROBE (the X11
-# frame probe) checks there that it offers and draws only close and minimize, at the
-# designed height and in the centre. Stops mutter and the program, also when the test fails.
+# minimize, maximize and close where a window allows them (gnome-settings.keyfile), and
+# PROGRAM with the session's environment and no platform chosen. GNOME leaves the frame of a
+# Wayland window to the program, and Qt's own frame draws a maximize button on every window;
+# so the window must open on the X server, where GNOME's window manager draws its frame, and
+# PROBE (the X11 frame probe) checks there that it offers and draws only close and minimize,
+# at the designed height and in the centre. Stops mutter and the program, also when the test
+# fails.
 set -euo pipefail
 
 probe=$1 wm_class=$2 desktop_entry=$3 program=$4

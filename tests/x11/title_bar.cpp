@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr auto kDrawnTimeout = std::chrono::seconds(15);
 constexpr auto kPoll = std::chrono::milliseconds(150);
+// Drawn once it reads the same so many times in a row.
+constexpr int kTimesSame = 3;
 // How often the probe asks the window manager to activate the window, as a pager does.
 constexpr int kPollsPerActivation = 10;
 
@@ -42,15 +45,6 @@ Property Read(Display* display, Window window, const char* name) {
         property.data.reset(data);
     }
     return property;
-}
-
-void Copy(Display* display, Window from, Window to, const char* name) {
-    const Property property = Read(display, from, name);
-    if (property.type != None) {
-        XChangeProperty(display, to, XInternAtom(display, name, False), property.type,
-                        property.format, PropModeReplace, property.data.get(),
-                        static_cast<int>(property.items));
-    }
 }
 
 Window ActiveWindow(Display* display) {
@@ -101,13 +95,34 @@ int NoteError(Display*, XErrorEvent*) {
     return 0;
 }
 
-std::optional<std::vector<unsigned long>> ReadButtons(Display* display, Window window) {
+// The colours of a row of `window` as `from` (the window, or the screen's root) holds them.
+std::vector<unsigned long> Row(Display* display, Window from, Window window, int row, int width) {
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    XTranslateCoordinates(display, window, from, 0, row, &x, &y, &child);
+    std::vector<unsigned long> pixels;
+    if (XImage* image =
+            XGetImage(display, from, x, y, static_cast<unsigned>(width), 1, AllPlanes, ZPixmap)) {
+        for (int column = 0; column < width; ++column) {
+            pixels.push_back(XGetPixel(image, column, 0) & 0xffffff);
+        }
+        XDestroyImage(image);
+    }
+    return pixels;
+}
+
+std::optional<std::vector<unsigned long>> ReadButtons(Display* display, Window window,
+                                                      bool fromScreen) {
     XSync(display, False);
     failed = false;
     const auto previous = XSetErrorHandler(NoteError);
     std::optional<std::vector<unsigned long>> pixels;
     const Property extents = Read(display, window, "_NET_FRAME_EXTENTS");
-    const Window top = TopLevel(display, window);
+    // A compositing window manager may draw the frame only on the screen (KWin 6), others
+    // into the frame's window, which is all that an X server whose screen a Wayland
+    // compositor shows has.
+    const Window top = fromScreen ? DefaultRootWindow(display) : TopLevel(display, window);
     XWindowAttributes attributes{};
     if (extents.type == XA_CARDINAL && extents.format == 32 && extents.items == 4 && top != None &&
         XGetWindowAttributes(display, window, &attributes) != 0) {
@@ -119,22 +134,35 @@ std::optional<std::vector<unsigned long>> ReadButtons(Display* display, Window w
         int y = 0;
         Window child = None;
         XTranslateCoordinates(display, window, top, 0, 0, &x, &y, &child);
+        // The frame's rounded corner, which blends with what lies behind it, stays out too: a
+        // tenth of the part's width on the right and a quarter of the title bar's height.
         const long width = left + attributes.width + right;
-        const long start = x - left + width * 3 / 5;
-        const long end = x + attributes.width + right;
+        const long start = x - left + width * 2 / 3;
+        const long end = x + attributes.width + right - (width * 2 / 5) / 10;
+        const long rows = height - height / 4;
         XImage* image =
-            height > 0 ? XGetImage(display, top, static_cast<int>(start),
-                                   static_cast<int>(y - height), static_cast<unsigned>(end - start),
-                                   static_cast<unsigned>(height), AllPlanes, ZPixmap)
-                       : nullptr;
+            rows > 0 ? XGetImage(display, top, static_cast<int>(start), static_cast<int>(y - rows),
+                                 static_cast<unsigned>(end - start), static_cast<unsigned>(rows),
+                                 AllPlanes, ZPixmap)
+                     : nullptr;
+        // A compositing window manager shows a window it has just mapped a moment later: until
+        // the screen shows the window's first row as the window holds it, the title bar there
+        // is not yet the window's.
+        const bool shown = !fromScreen || Row(display, top, window, 0, attributes.width) ==
+                                              Row(display, window, window, 0, attributes.width);
         XSync(display, False);
-        if (image != nullptr && !failed) {
+        if (image != nullptr && shown && !failed) {
             pixels.emplace();
             for (int row = 0; row < image->height; ++row) {
                 for (int column = 0; column < image->width; ++column) {
                     // The colour only: a frame of depth 32 keeps an alpha channel.
                     pixels->push_back(XGetPixel(image, column, row) & 0xffffff);
                 }
+            }
+            // A title bar not drawn yet holds one colour; one with a button holds more.
+            if (std::ranges::count(*pixels, pixels->front()) ==
+                static_cast<std::ptrdiff_t>(pixels->size())) {
+                pixels.reset();
             }
         }
         if (image != nullptr) {
@@ -147,9 +175,11 @@ std::optional<std::vector<unsigned long>> ReadButtons(Display* display, Window w
 
 }  // namespace
 
-std::optional<std::vector<unsigned long>> TitleButtons(Display* display, Window window) {
+std::optional<std::vector<unsigned long>> TitleButtons(Display* display, Window window,
+                                                       bool fromScreen) {
     const auto deadline = Clock::now() + kDrawnTimeout;
     std::optional<std::vector<unsigned long>> last;
+    int times = 0;
     for (int poll = 0; Clock::now() < deadline; ++poll) {
         if (ActiveWindow(display) != window) {
             if (poll % kPollsPerActivation == 0) {
@@ -157,8 +187,10 @@ std::optional<std::vector<unsigned long>> TitleButtons(Display* display, Window 
             }
             last.reset();
         } else {
-            std::optional<std::vector<unsigned long>> now = ReadButtons(display, window);
-            if (now && last && *now == *last) {
+            std::optional<std::vector<unsigned long>> now =
+                ReadButtons(display, window, fromScreen);
+            times = now && last && *now == *last ? times + 1 : 1;
+            if (now && times == kTimesSame) {
                 return now;
             }
             last = std::move(now);
@@ -169,15 +201,15 @@ std::optional<std::vector<unsigned long>> TitleButtons(Display* display, Window 
 }
 
 ReferenceWindow::ReferenceWindow(Display* display, Window like, bool fixedSize)
-    : display_(display) {
+    : display_(display), fixedSize_(fixedSize) {
     XWindowAttributes attributes{};
     XGetWindowAttributes(display, like, &attributes);
     window_ = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0,
                                   static_cast<unsigned>(attributes.width),
                                   static_cast<unsigned>(attributes.height), 0, 0, 0xffffff);
-    for (const char* name : {"WM_NAME", "_NET_WM_NAME", "_NET_WM_ICON"}) {
-        Copy(display, like, window_, name);
-    }
+    // A title of its own, short enough to stay left of the buttons in a large title font:
+    // KWin numbers windows of the same title ("Glyphora <2>").
+    XStoreName(display, window_, "R");
     // In the top left corner, whose title bar the program's window, in the centre, leaves
     // uncovered.
     XSizeHints hints{};
@@ -195,6 +227,24 @@ ReferenceWindow::ReferenceWindow(Display* display, Window like, bool fixedSize)
     XSetWMHints(display, window_, &focus);
     XMapWindow(display, window_);
     XSync(display, False);
+}
+
+bool ReferenceWindow::WaitUntilManaged() const {
+    const Atom maximize = XInternAtom(display_, "_NET_WM_ACTION_MAXIMIZE_HORZ", False);
+    const auto deadline = Clock::now() + kDrawnTimeout;
+    while (Clock::now() < deadline) {
+        const Property actions = Read(display_, window_, "_NET_WM_ALLOWED_ACTIONS");
+        if (actions.type == XA_ATOM && actions.format == 32 && actions.items > 0) {
+            const auto* atoms = reinterpret_cast<const Atom*>(actions.data.get());
+            const bool maximizable =
+                std::find(atoms, atoms + actions.items, maximize) != atoms + actions.items;
+            if (maximizable == !fixedSize_) {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    return false;
 }
 
 ReferenceWindow::~ReferenceWindow() {

@@ -63,8 +63,10 @@ int main(int argc, char** argv) {
         if (!text) {
             return Fail(std::string(argv[i + 2]) + " is not in " + encoding);
         }
+        std::vector<bool> capitalized;
+        std::vector<std::u32string> words = model::DictionaryWords(*text, &capitalized);
         languages.push_back(
-            {argv[i], static_cast<std::uint8_t>(index), model::DictionaryWords(*text)});
+            {argv[i], static_cast<std::uint8_t>(index), std::move(words), std::move(capitalized)});
         if (languages.back().words.empty()) {
             return Fail(std::string(argv[i + 2]) + " holds no words");
         }

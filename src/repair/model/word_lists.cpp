@@ -33,6 +33,51 @@ std::string_view TrimLine(std::string_view line) {
     return line;
 }
 
+// Fills the filter of known words (see BuildTables).
+void AddKnownWords(const std::vector<LanguageWords>& languages, ModelTables& tables) {
+    std::vector<std::set<std::uint64_t>> hashes(languages.size());
+    for (std::size_t l = 0; l < languages.size(); ++l) {
+        const LanguageWords& language = languages[l];
+        const Script& script = kScripts[language.script];
+        if (script.first > U'a' || script.last < U'z') {
+            continue;
+        }
+        const std::u32string& alphabet = tables.alphabets[language.script];
+        for (std::size_t w = 0; w < language.words.size(); ++w) {
+            const std::u32string& word = language.words[w];
+            const bool capital = w < language.capitalized.size() && language.capitalized[w];
+            std::uint64_t hash = capital ? kCapitalizedWordHashStart : kWordHashStart;
+            bool beyondAscii = false;
+            bool inAlphabet = true;
+            for (const char32_t ch : word) {
+                const auto at = std::ranges::lower_bound(alphabet, ch);
+                inAlphabet = inAlphabet && at != alphabet.end() && *at == ch;
+                beyondAscii = beyondAscii || ch >= 0x80;
+                hash = NextWordHash(hash, static_cast<std::uint8_t>(at - alphabet.begin() + 1));
+            }
+            if (beyondAscii && inAlphabet && word.size() <= kKnownWordLetters) {
+                hashes[l].insert(hash);
+            }
+        }
+        tables.languages[l].knownWords = !hashes[l].empty();
+    }
+    std::size_t count = 0;
+    for (const std::set<std::uint64_t>& language : hashes) {
+        count += language.size();
+    }
+    if (count == 0) {
+        return;
+    }
+    tables.knownWords.assign((count * kKnownWordBitsEach + 63) / 64, 0);
+    for (std::size_t l = 0; l < hashes.size(); ++l) {
+        for (const std::uint64_t hash : hashes[l]) {
+            for (const std::size_t bit : KnownWordBits(l, hash, tables.knownWords.size() * 64)) {
+                tables.knownWords[bit / 64] |= std::uint64_t{1} << (bit % 64);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string DictionaryEncoding(std::string_view aff) {
@@ -73,7 +118,8 @@ std::optional<std::u32string> DecodeList(std::string_view bytes, const std::stri
     return out;
 }
 
-std::vector<std::u32string> DictionaryWords(std::u32string_view dic) {
+std::vector<std::u32string> DictionaryWords(std::u32string_view dic,
+                                            std::vector<bool>* capitalized) {
     std::vector<std::u32string> words;
     std::size_t start = dic.find(U'\n');
     while (start != std::u32string_view::npos && start < dic.size()) {
@@ -90,16 +136,24 @@ std::vector<std::u32string> DictionaryWords(std::u32string_view dic) {
             continue;
         }
         std::u32string word;
+        bool capital = false;
+        const auto add = [&] {
+            words.push_back(std::move(word));
+            word.clear();
+            if (capitalized != nullptr) {
+                capitalized->push_back(capital);
+            }
+        };
         for (const char32_t ch : line) {
             if (IsLetter(ch)) {
+                capital = word.empty() ? Lower(ch) != ch : capital;
                 word.push_back(Lower(ch));
             } else if (!word.empty()) {
-                words.push_back(std::move(word));
-                word.clear();
+                add();
             }
         }
         if (!word.empty()) {
-            words.push_back(std::move(word));
+            add();
         }
     }
     return words;
@@ -189,8 +243,16 @@ ModelTables BuildTables(const std::vector<LanguageWords>& languages) {
             for (std::size_t column = 0; column < side; ++column) {
                 rowTotal += counts[row * side + column];
             }
+            // A letter of the script that the language hardly uses costs the most before and
+            // after it: a text that has it is seldom in that language.
+            const bool rare = row != 0 && alone[row] < kLetterShare * all;
             for (std::size_t column = 0; column < side; ++column) {
-                const double prior = (alone[column] + 0.5) / (all + 0.5 * static_cast<double>(side));
+                if (rare || (column != 0 && alone[column] < kLetterShare * all)) {
+                    built.costs[row * side + column] = 255;
+                    continue;
+                }
+                const double prior =
+                    (alone[column] + 0.5) / (all + 0.5 * static_cast<double>(side));
                 const double p = (counts[row * side + column] + kPriorWeight * prior) /
                                  (rowTotal + kPriorWeight);
                 const double cost = std::round(-std::log(p) * kCostUnitsPerNat);
@@ -203,6 +265,7 @@ ModelTables BuildTables(const std::vector<LanguageWords>& languages) {
     for (const auto& [ch, form] : forms) {
         tables.forms.push_back(form);
     }
+    AddKnownWords(languages, tables);
     return tables;
 }
 
@@ -217,10 +280,17 @@ void WriteSource(const ModelTables& tables, std::string_view sources, std::ostre
         }
         out << "\n};\n\n";
     }
+    out << "constexpr std::uint64_t kKnownWords[] = {";
+    for (std::size_t i = 0; i < tables.knownWords.size(); ++i) {
+        out << (i % 4 == 0 ? "\n    " : " ") << "0x" << std::hex << tables.knownWords[i] << std::dec
+            << "ULL,";
+    }
+    // An array has at least one element; the span below takes only those written.
+    out << (tables.knownWords.empty() ? "0" : "") << "\n};\n\n";
     out << "constexpr ModelLanguage kLanguages[] = {\n";
     for (const ModelTables::Language& language : tables.languages) {
         out << "    {\"" << language.code << "\", " << unsigned{language.script} << ", kCosts_"
-            << language.code << "},\n";
+            << language.code << ", " << (language.knownWords ? "true" : "false") << "},\n";
     }
     out << "};\n\nconstexpr ModelLetter kForms[] = {\n";
     for (const ModelLetter& form : tables.forms) {
@@ -233,7 +303,8 @@ void WriteSource(const ModelTables& tables, std::string_view sources, std::ostre
     for (std::size_t s = 0; s < tables.alphabets.size(); ++s) {
         out << (s == 0 ? "" : ", ") << tables.alphabets[s].size();
     }
-    out << "}, kLanguages, kForms};\n    return kModel;\n}\n\n}  // namespace glyphora::repair\n";
+    out << "}, kLanguages, kForms, std::span(kKnownWords, " << tables.knownWords.size()
+        << ")};\n    return kModel;\n}\n\n}  // namespace glyphora::repair\n";
 }
 
 }  // namespace glyphora::repair::model

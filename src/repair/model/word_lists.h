@@ -28,13 +28,17 @@ std::optional<std::u32string> DecodeList(std::string_view bytes, const std::stri
 // The words of the dictionary text `dic`: each line's text before its flags, lowercased,
 // the first line (the count) and lines that are not words (comments, indented notes) left
 // out. A word is cut into several at every character that is not a letter.
-std::vector<std::u32string> DictionaryWords(std::u32string_view dic);
+// When `capitalized` is given, it gets for each word whether it began with a capital.
+std::vector<std::u32string> DictionaryWords(std::u32string_view dic,
+                                            std::vector<bool>* capitalized = nullptr);
 
-// One language's words, with its ISO 639-1 code and the index of its script in kScripts.
+// One language's words, with its ISO 639-1 code and the index of its script in kScripts, and
+// for each word whether its dictionary writes it with a capital (none: all small).
 struct LanguageWords {
     std::string code;
     std::uint8_t script;
     std::vector<std::u32string> words;
+    std::vector<bool> capitalized = {};
 };
 
 // The model's tables, before they are written out as source.
@@ -45,10 +49,13 @@ struct ModelTables {
         std::string code;
         std::uint8_t script;
         std::vector<std::uint8_t> costs;  // see ModelLanguage
+        bool knownWords = false;
     };
     std::vector<Language> languages;
     // Sorted by character, one entry a character.
     std::vector<ModelLetter> forms;
+    // See LetterModel::knownWords.
+    std::vector<std::uint64_t> knownWords;
 };
 
 // The letters that make up at least this share of a language's letters enter its script's
@@ -59,9 +66,18 @@ inline constexpr double kLetterShare = 1.0 / 20000;
 // counts that it smooths.
 inline constexpr double kPriorWeight = 5;
 
+// The bits of the filter of known words for each word it holds.
+inline constexpr std::size_t kKnownWordBitsEach = 20;
+// The longest words it holds: a longer word's letters say enough of it.
+inline constexpr std::size_t kKnownWordLetters = 8;
+
 // The tables of `languages`: each script's alphabet is the letters of kScripts' range for it
 // that reach kLetterShare in one of its languages, and each language's costs are its
-// letter-after-letter frequencies, smoothed towards each letter's own frequency.
+// letter-after-letter frequencies, smoothed towards each letter's own frequency; a letter
+// that stays below that share in a language costs it the most, before and after it. The
+// filter of known words holds the words of the languages of the script that has ASCII's
+// letters that have a letter beyond them, all of the alphabet: those in which the readings
+// of a text differ, letter by letter; each with its case, capitalized or small.
 ModelTables BuildTables(const std::vector<LanguageWords>& languages);
 
 // The C++ source of `tables` as BuiltLetterModel, `sources` named in its heading.

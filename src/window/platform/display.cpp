@@ -15,7 +15,7 @@
 namespace glyphora {
 namespace {
 
-// The display that the Wayland library connects to when none is set.
+// The display that libwayland-client connects to when none is set.
 constexpr std::string_view kDefaultWaylandDisplay = "wayland-0";
 
 bool X11ServerReachable(std::string_view display) {
@@ -26,7 +26,7 @@ bool X11ServerReachable(std::string_view display) {
     return reachable;
 }
 
-// The socket's path as the Wayland library makes it: a name is in the runtime directory,
+// The socket's path as libwayland-client makes it: a name is in the runtime directory,
 // which must be set; a path too long for a socket address reaches nothing.
 bool CompositorReachable(std::string_view display, std::string_view runtimeDir) {
     std::string path;

@@ -8,14 +8,15 @@
 
 namespace glyphora {
 
-// Whether the toolkit can open a window, from the environment: `platform` is the toolkit's
-// chosen platform (empty for the default), the other two the displays of X11 and Wayland.
+// Whether Qt can open a window, from the environment: `platform` is Qt's chosen platform
+// plugin (empty for the default), the other two the displays of X11 and Wayland.
 // The desktop platforms need one of the two displays; any other platform, such as
 // offscreen, needs none.
 bool DisplayAvailable(std::string_view platform, std::string_view x11Display,
                       std::string_view waylandDisplay);
 
-// What the toolkit reads from the process environment to choose its display.
+// What Qt reads from the process environment to choose its display, and the desktop that
+// the program chooses a platform for before it.
 struct DisplayEnvironment {
     std::string_view platform;        // QT_QPA_PLATFORM, such as "xcb" or "wayland;xcb"
     std::string_view x11Display;      // DISPLAY
@@ -27,27 +28,27 @@ struct DisplayEnvironment {
 
 // The platforms to open the window on where the user chose none: X11 first, then Wayland,
 // in GNOME's Wayland session where its X server (Xwayland) is at hand, so that GNOME's
-// window manager draws the frame. There GNOME leaves the frame to the toolkit, whose own
-// (Qt's bradient and adwaita decorations) draws a maximize button on every window, one that
+// window manager draws the frame. There GNOME leaves the frame to the client, and Qt's own
+// (its bradient and adwaita decorations) draws a maximize button on every window, one that
 // cannot be resized too; GNOME's frame shows only the buttons the window allows. Empty
-// where the toolkit's own choice stands.
+// where Qt's own choice stands.
 std::string_view PreferredPlatform(const DisplayEnvironment& environment);
 
-// A display that the toolkit may open its window on.
+// A display that Qt may open its window on.
 struct DisplayServer {
     enum class Kind { X11, Wayland };
     Kind kind;
-    // As the toolkit's library reads it: ":0"; "wayland-0", or the path of the socket.
+    // As libxcb or libwayland-client reads it: ":0"; "wayland-0", or the path of the socket.
     std::string_view name;
 
     bool operator==(const DisplayServer&) const = default;
 };
 
-// The displays that the toolkit tries, in its order, until one opens: those of the chosen
+// The displays that Qt tries, in its order, until one opens: those of the chosen
 // platforms, or by default the Wayland display where one is set or the session is
 // Wayland's, then the X display. Empty where the window may open without any of them
 // being reachable: on a platform that needs no display, such as offscreen, or over a
-// Wayland connection handed over, which the toolkit checks itself.
+// Wayland connection handed over, which Qt checks itself.
 std::vector<DisplayServer> DisplaysTried(const DisplayEnvironment& environment);
 
 // Whether a server accepts clients on `display`: the X server, or the Wayland compositor

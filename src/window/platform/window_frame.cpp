@@ -32,8 +32,8 @@ void WindowFrame::setOuterHeight(int height) {
 
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_.windowHandle() && event->type() == QEvent::Expose) {
-        // By the time a window is exposed, a toolkit that draws the frame itself (Wayland)
-        // has made it, and an X11 window manager has reported the frame it drew.
+        // By the time a window is exposed, Qt has drawn the frame where it draws it itself
+        // (on Wayland), and an X11 window manager has reported the frame it drew.
         if (x11_) {
             x11_->markExposed();
         }
@@ -54,15 +54,15 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
         fixSize();
         centre();
     } else if (event->type() == QEvent::Move && shown_) {
-        // Where the window system reports the frame only through the toolkit, it does so
-        // once the window sits in its frame, which moves it.
+        // Where the frame is known only through Qt (Wayland), Qt learns it once the window
+        // sits in its frame, which moves it.
         frameChanged();
     }
     return false;
 }
 
 std::optional<QMargins> WindowFrame::reportedFrame() const {
-    // On X11 only the window manager's own report counts: the toolkit's guess, made from
+    // On X11 only the window manager's own report counts: Qt's guess, made from
     // the window tree while the window manager is still framing the window, can be far off,
     // and it would take extents that any other client may write.
     if (x11_ && x11_->onX11()) {

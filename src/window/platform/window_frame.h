@@ -34,7 +34,7 @@ class WindowFrame : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // The frame as the window system reports it, if it does.
+    // The frame as the window manager or the compositor reports it, if it does.
     std::optional<QMargins> reportedFrame() const;
     QMargins frame() const;
     void fixSize();

@@ -109,9 +109,9 @@ bool IsExtentsChange(const xcb_generic_event_t& event, xcb_window_t window, xcb_
     return change.window == window && change.atom == extents;
 }
 
-// Asks for the frame of `window` and waits for the answer on a connection of its own: the
-// toolkit reads every event of its own connection, and its event loop must not run while
-// the window is being shown.
+// Asks for the frame of `window` and waits for the answer on a connection of its own: Qt
+// reads every event of its own connection to the X server, and its event loop must not run
+// while the window is being shown.
 std::optional<Extents> AskWindowManager(const char* display, xcb_window_t window, xcb_window_t root,
                                         xcb_atom_t extents) {
     xcb_connection_t* own = xcb_connect(display, nullptr);
@@ -217,7 +217,7 @@ void X11FrameExtents::request() {
                                Atom(connection_, "_NET_REQUEST_FRAME_EXTENTS"))) {
         return;
     }
-    // The other connection must find the window the toolkit has just created.
+    // The other connection must find the window that Qt has just created.
     xcb_flush(connection_);
     std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -15,11 +15,11 @@ struct xcb_connection_t;
 
 namespace glyphora {
 
-// The frame that an X11 window manager draws around a top-level window, as the freedesktop
-// window manager hints report it: asked for before the window is mapped, and followed
-// whenever the window manager changes it later (a new theme, a restart). Extents that no
-// frame on the screen can have, written by some other client, are ignored. On any other
-// platform it knows nothing.
+// The frame that an X11 window manager draws around a top-level window, as its
+// _NET_FRAME_EXTENTS (Extended Window Manager Hints) report it: asked for before the window is
+// mapped, and followed whenever the window manager changes it later (a new theme, a restart).
+// Extents that no frame on the screen can have, written by some other client, are ignored. On any
+// other platform it knows nothing.
 class X11FrameExtents : public QAbstractNativeEventFilter {
   public:
     // Follows the frame of `window`, whose native window must exist. `changed` runs whenever
@@ -40,7 +40,7 @@ class X11FrameExtents : public QAbstractNativeEventFilter {
     // Whether the window is on X11, where the window manager reports the frame this way.
     bool onX11() const { return connection_ != nullptr; }
 
-    // The frame as last reported, in the toolkit's device-independent pixels; no margins
+    // The frame as last reported, in Qt's device-independent pixels; no margins
     // when no window manager runs, nothing while the frame is unknown.
     std::optional<QMargins> margins() const;
 
