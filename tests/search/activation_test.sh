@@ -25,9 +25,7 @@ if [[ ${3:-} != --on-bus ]]; then
         remove_work "$work"
     }
     trap cleanup EXIT
-    mkdir -m 700 "$work/runtime"
-    export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
-        XDG_RUNTIME_DIR=$work/runtime
+    home_in "$work"
     unset WAYLAND_DISPLAY SESSION_MANAGER QT_QPA_PLATFORM
     start_xvfb "$work"
     "$here/on_private_bus.sh" "$share" "$0" "$share" "$run_from_input" --on-bus

@@ -44,9 +44,7 @@ END
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-mkdir -m 700 "$work/runtime"
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
-    XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
+home_in "$work"
 # The shell's own data from the system, the program's from the prefix, found first; the
 # desktop entry counts only with its program on the PATH.
 export XDG_DATA_DIRS=$prefix/share:/usr/share PATH=$prefix/bin:$PATH

@@ -51,9 +51,8 @@ work=$(mktemp -d)
 trap 'remove_work "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-mkdir -m 700 "$work/runtime"
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
-    XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime XDG_DATA_DIRS=$prefix/share
+home_in "$work"
+export XDG_DATA_DIRS=$prefix/share
 export LC_ALL=ru_RU.UTF-8
 unset DBUS_SESSION_BUS_ADDRESS
 

@@ -19,6 +19,14 @@ stop_session() {
     done
 }
 
+# Gives the test a home of its own in its folder $1: the settings, caches and data that the
+# servers and the program write, and the runtime folder where their sockets go.
+home_in() {
+    mkdir -m 700 "$1/runtime"
+    export HOME=$1 XDG_CONFIG_HOME=$1/config XDG_CACHE_HOME=$1/cache XDG_DATA_HOME=$1/data \
+        XDG_RUNTIME_DIR=$1/runtime
+}
+
 # Removes a test's own folder $1, whose runtime folder is $1/runtime: the desktop portal's
 # document store, which a program's first call to the portal starts, mounts its file system
 # there and leaves it mounted when its bus ends. It may still be mounting it as the test ends,

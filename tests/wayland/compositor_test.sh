@@ -38,9 +38,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -m 700 "$work/runtime"
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
-    XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
+home_in "$work"
 unset DISPLAY DBUS_SESSION_BUS_ADDRESS QT_WAYLAND_DISABLE_WINDOWDECORATION \
     QT_WAYLAND_DECORATION QT_WAYLAND_SHELL_INTEGRATION
 socket=glyphora-test-$$-$RANDOM

@@ -21,9 +21,8 @@ if [[ ${1:-} != --on-bus ]]; then
         remove_work "$work"
     }
     trap cleanup EXIT
-    mkdir -m 700 "$work/runtime"
-    export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
-        XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8
+    home_in "$work"
+    export LC_ALL=C.UTF-8
     unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME
     start_xvfb "$work"
     "$here/with_accessibility_bus.sh" "$0" --on-bus "$program"

@@ -38,9 +38,7 @@ case $desktop in
                 [[ -x /usr/libexec/$service ]] || skip_test "needs $service"
             done
             require dbus-run-session gsettings gdbus
-            mkdir -m 700 "$work/runtime"
-            export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
-                XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
+            home_in "$work"
             # GNOME's settings in a file of the test's own, which the portal reads too.
             export GSETTINGS_BACKEND=keyfile XDG_CURRENT_DESKTOP=GNOME
             style=default
