@@ -50,13 +50,13 @@ struct ChrListState {
 
 // The reader of code texts: DecodeCodes gives the whole text to Finish at once (a single
 // number it reads itself, with the same function), and a text that arrives in pieces is
-// decoded as it comes, in memory that does not grow with the text. Only the beginning of a text that may still be a single number is held, without its
-// blanks: once the text is too long for one or has a blank inside, it is a list and is
-// decoded as it comes. A text that begins as a Chr list is one only if it ends with ")",
-// which is known at its end: until its last piece it is read both ways at once, and the
-// characters on which the two readings agree are given as they come. Only where the two
-// readings differ (a piece such as "Chr(-1)" or "Chr(7 2)") are the codes of both held
-// until the end, unless the caller takes them.
+// decoded as it comes, in memory that does not grow with the text. Only the beginning of a text
+// that may still be a single number is held, without its blanks: once the text is too long for one
+// or has a blank inside, it is a list and is decoded as it comes. A text that begins as a Chr list
+// is one only if it ends with ")", which is known at its end: until its last piece it is read both
+// ways at once, and the characters on which the two readings agree are given as they come. Only
+// where the two readings differ (a piece such as "Chr(-1)" or "Chr(7 2)") are the codes of both
+// held until the end, unless the caller takes them.
 class CodesDecoder {
   public:
     CodesDecoder(const CodePage& page, char16_t decimalSeparator)

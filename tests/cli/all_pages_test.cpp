@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"without a mode", Args({"-a"}),
                 "glyphora: --all-pages goes with --encode, --decode or --repair.\n" + kTryHelp, 2},
         Failure{"with the table", Args({"--all-pages", "-t"}),
-                "glyphora: --all-pages goes with --encode, --decode or --repair.\n" + kTryHelp, 2}));
+                "glyphora: --all-pages goes with --encode, --decode or --repair.\n" + kTryHelp,
+                2}));
 
 TEST(AllPages, EndsQuietlyWhenTheReaderGoesAway) {
     for (const char* mode : {"-e", "-d"}) {
