@@ -14,17 +14,11 @@ share=$1
 run_from_input=$2
 
 if [[ ${3:-} != --on-bus ]]; then
-    work=$(mktemp -d)
-    xvfb_pid=
     # shellcheck source=../support/session.sh
     source "$here/../support/session.sh"
     # shellcheck source=../x11/xvfb.sh
     source "$here/../x11/xvfb.sh"
-    cleanup() {
-        stop_xvfb
-        remove_work "$work"
-    }
-    trap cleanup EXIT
+    work_with_xvfb
     home_in "$work"
     unset WAYLAND_DISPLAY SESSION_MANAGER QT_QPA_PLATFORM
     start_xvfb "$work"

@@ -10,17 +10,11 @@ set -euo pipefail
 program=$1
 here=$(dirname "$0")
 if [[ ${1:-} != --on-bus ]]; then
-    work=$(mktemp -d)
     # shellcheck source=../support/session.sh
     source "$here/../support/session.sh"
-    xvfb_pid=
     # shellcheck source=../x11/xvfb.sh
     source "$here/../x11/xvfb.sh"
-    cleanup() {
-        stop_xvfb
-        remove_work "$work"
-    }
-    trap cleanup EXIT
+    work_with_xvfb
     home_in "$work"
     export LC_ALL=C.UTF-8
     unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME

@@ -21,15 +21,9 @@ here=$(dirname "$0")
 source "$here/../support/session.sh"
 # shellcheck source=../support/skip.sh
 source "$here/../support/skip.sh"
-work=$(mktemp -d)
-xvfb_pid=
 # shellcheck source=../x11/xvfb.sh
 source "$here/../x11/xvfb.sh"
-cleanup() {
-    stop_xvfb
-    remove_work "$work"
-}
-trap cleanup EXIT
+work_with_xvfb
 export GLYPHORA_DESKTOP_SCHEME=$scheme
 case $desktop in
     gnome)

@@ -25,6 +25,18 @@ start_xvfb() {
     export DISPLAY=:$(head -n 1 "$work/display")
 }
 
+# Makes the test's folder $work, removed on exit together with the server that start_xvfb
+# starts there; needs the session helpers (remove_work).
+work_with_xvfb() {
+    work=$(mktemp -d)
+    xvfb_pid=
+    cleanup() {
+        stop_xvfb
+        remove_work "$work"
+    }
+    trap cleanup EXIT
+}
+
 # Stops the server that start_xvfb started, if any, and waits for it to end.
 stop_xvfb() {
     if [[ -n ${xvfb_pid:-} ]]; then
