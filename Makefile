@@ -10,7 +10,7 @@ MAKEFLAGS += --no-print-directory
 # command line against their floors; `make fuzz` fuzzes the core.
 BENCH_BUILD  ?= build-bench
 BENCH_RUNS   ?= 15
-BENCH_CLI_RUNS ?= 5
+BENCH_CLI_RUNS ?= 21
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # Medians of interleaved repetitions, as the machines are shared and noisy.
