@@ -6,11 +6,13 @@ JOBS  ?= $(shell nproc)
 # The build's own lines and CMake's messages, without make's about the folders it enters.
 MAKEFLAGS += --no-print-directory
 
-# `make bench` measures the conversions, the start-up, the window under a large text and the
-# command line against their floors; `make fuzz` fuzzes the core.
+# `make bench` measures the conversions, the start-up, the window under a large text, the
+# command line and the search against their floors, in a few minutes; BENCH_RUNS=63 gives
+# each script three times the rounds (the start-up and the paste run BENCH_RUNS rounds, the
+# command line as many pairs against its loops, the search six times as many activations).
+# `make fuzz` fuzzes the core.
 BENCH_BUILD  ?= build-bench
-BENCH_RUNS   ?= 15
-BENCH_CLI_RUNS ?= 21
+BENCH_RUNS   ?= 21
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # Medians of interleaved repetitions, as the machines are shared and noisy.
@@ -95,7 +97,7 @@ bench:
 	@$(BENCH_BUILD)/bench/glyphora_bench $(BENCH_ARGS)
 	@BENCH_BUILD=$(BENCH_BUILD) bench/startup.sh $(BENCH_RUNS)
 	@$(BENCH_BUILD)/bench/window_paste/glyphora_window_bench $(BENCH_RUNS)
-	@BENCH_BUILD=$(BENCH_BUILD) bench/command_line.sh $(BENCH_CLI_RUNS)
+	@BENCH_BUILD=$(BENCH_BUILD) bench/command_line.sh $(BENCH_RUNS)
 	@BENCH_BUILD=$(BENCH_BUILD) bench/search_activation.sh $(BENCH_RUNS)
 
 # The whole tree is instrumented, so that the fuzzers see the coverage of the core.

@@ -3,14 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop search service against a bare core application that takes the same bus name,
 # in one run: each on a session bus of its own that starts it from an activation file, as a
-# desktop's bus does, timed from the first call to its answer, and per call once running.
+# desktop's bus does, timed from the first call to its answer, and per call once running;
+# the driver asks the two in pairs and gives the medians of the pairs' ratios.
 #
-#   bench/search_activation.sh [RUNS]   RUNS (default 15) times 4 activations of each, as one
+#   bench/search_activation.sh [RUNS]   RUNS (default 21) times 6 activations of each, as one
 #                                       start is short and the machines are noisy
 #   BENCH_BUILD=dir                     the Release build tree (default: build-bench)
 set -euo pipefail
 
-runs=$((${1:-15} * 4))
+runs=$((${1:-21} * 6))
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-build-bench}
 [[ $build = /* ]] || build=$root/$build
