@@ -55,6 +55,9 @@ for binary in "$program" "$floor" "$stream_floor" "$timer"; do
     fi
 done
 
+# shellcheck source=summary.sh
+source "$root/bench/summary.sh"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8
@@ -232,7 +235,8 @@ missed=0
 # Prints the row LABEL of the pairs of file $2 against the target $3 $4 ("min 0.8",
 # "max 1.5"): with the MB of the program's and the floor's inputs ($5, $6) their MB/s and
 # the ratio of those, or of their times where $7 says "times" (the same characters in two
-# forms); otherwise their milliseconds and the ratio of those. Counts a miss.
+# forms); otherwise their milliseconds and the ratio of those. Counts a miss, and adds the
+# row to the summary of `make bench` as the figure $in_summary when that is set.
 row() {
     local label=$1 name=$2 bound=$3 limit=$4 own_mb=${5:-} other_mb=${6:-}
     local own other ratio q1 q3 best kib mark
@@ -244,6 +248,10 @@ row() {
     mark=$(awk -v r="$ratio" -v bound="$bound" -v limit="$limit" \
         'BEGIN { print (bound == "min" ? r >= limit : r <= limit) ? " " : "!" }')
     [[ $mark = " " ]] || missed=$((missed + 1))
+    if [[ -n ${in_summary:-} ]]; then
+        summary_line "$in_summary" "$(printf '%.2f (%.2f to %.2f)' "$ratio" "$q1" "$q3")" \
+            "$([[ $bound = min ]] && echo at least || echo at most) $limit" "$mark"
+    fi
     awk -v label="$label" -v own="$own" -v other="$other" -v ratio="$ratio" -v q1="$q1" \
         -v q3="$q3" -v best="$best" -v mark="$mark" -v kib="$kib" -v own_mb="$own_mb" \
         -v other_mb="$other_mb" 'BEGIN {
@@ -278,7 +286,8 @@ header "Streaming against a plain C++ loop, CPU time of $runs pairs" loop MB/s
 ascii_mb=$(mb "$work/ascii")
 cyrillic_mb=$(mb "$work/cyrillic")
 row "--encode --plain, ASCII" enc_ascii min "$min_floor_ratio" "$ascii_mb" "$ascii_mb"
-row "--encode --plain, Cyrillic UTF-8" enc_cyrillic min "$min_floor_ratio" "$cyrillic_mb" \
+in_summary="-e --plain, Cyrillic UTF-8 / the loop on windows-1251" \
+    row "--encode --plain, Cyrillic UTF-8" enc_cyrillic min "$min_floor_ratio" "$cyrillic_mb" \
     "$(mb "$work/cyrillic_1251")" times
 row "--decode, codes of the ASCII text" dec_ascii min "$min_floor_ratio" \
     "$(mb "$work/ascii_codes")" "$(mb "$work/ascii_codes")"
@@ -291,7 +300,8 @@ printf 'in windows-1251, a byte a character. Target: each ratio at least %s.\n' 
 header "Start to exit, CPU time of $startup_runs pairs" floor ms
 row "glyphora --version" version max "$max_startup_ratio"
 row "glyphora --table" table max "$max_startup_ratio"
-row "-a -e --plain, $short_chars characters" all_pages max "$max_all_pages_ratio"
+in_summary="-a -e --plain, $short_chars characters / -e --plain, one page" \
+    row "-a -e --plain, $short_chars characters" all_pages max "$max_all_pages_ratio"
 read -r all_s one_s _ < <(summary all_pages)
 awk -v all="$all_s" -v one="$one_s" -v pages="$pages" 'BEGIN {
     printf "The floor of --version and --table is a bare Qt Core program that prints one line,\n"

@@ -25,6 +25,9 @@ for binary in "$program" "$floor" "$driver"; do
     fi
 done
 
+# shellcheck source=summary.sh
+source "$root/bench/summary.sh"
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -56,4 +59,10 @@ start_bus() {
 }
 start_bus program "$program" --search-provider
 start_bus floor "$floor"
-"$driver" "$(head -n 1 "$work/program.address")" "$(head -n 1 "$work/floor.address")" "$runs"
+"$driver" "$(head -n 1 "$work/program.address")" "$(head -n 1 "$work/floor.address")" "$runs" |
+    tee "$work/driver"
+# The driver's line of the activation ends in its ratio, its middle half and the mark.
+summary_line "search: activation to first answer / bare Qt Core program" \
+    "$(sed -n 's/^activation to first answer .* ms *\([0-9.]* ([0-9.]* to [0-9.]*)\).*/\1/p' "$work/driver")" \
+    "$(sed -n 's/^Target: the activation \(at most [0-9.]*\) times.*/\1/p' "$work/driver")" \
+    "$(grep '^activation to first answer' "$work/driver")"

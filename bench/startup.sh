@@ -41,6 +41,8 @@ work=$(mktemp -d)
 xvfb_pid=
 # shellcheck source=../tests/x11/xvfb.sh
 source "$root/tests/x11/xvfb.sh"
+# shellcheck source=summary.sh
+source "$root/bench/summary.sh"
 cleanup() {
     stop_xvfb
     rm -rf "$work"
@@ -81,7 +83,7 @@ for ((run = 0; run < runs; run++)); do
 done
 
 awk -v runs="$runs" -v memory_runs="$memory_runs" -v max_startup="$max_startup_ratio" \
-    -v max_memory="$max_memory_ratio" '
+    -v max_memory="$max_memory_ratio" -v summary="$work/summary" '
     function sort(a, n,    i, j, v) {
         for (i = 2; i <= n; i++) {
             v = a[i]
@@ -129,6 +131,9 @@ awk -v runs="$runs" -v memory_runs="$memory_runs" -v max_startup="$max_startup_r
         }
         printf "\nThe ratios of the rounds (memory: of the first %d)\n", memory_runs
         startup = quantile(startup_empty, n, 0.5)
+        # For the summary: "ratio|mark" of the two start-up figures.
+        print spread(startup_empty, n, "%.2f") "|" (startup <= max_startup ? "" : "!") >summary
+        print spread(startup_floor, n, "%.2f") "|" >summary
         printf "%-42s %25s%s\n", "start-up, program / empty window", spread(startup_empty, n, "%.2f"),
                startup <= max_startup ? "" : " !"
         printf "%-42s %25s\n", "start-up, program / widgets floor", spread(startup_floor, n, "%.2f")
@@ -143,3 +148,10 @@ awk -v runs="$runs" -v memory_runs="$memory_runs" -v max_startup="$max_startup_r
         printf "\"!\" marks a miss of a median.\n"
         if (startup <= max_startup && memory <= max_memory) print "All targets of the start-up met."
     }' "$work/rounds" "$work/memory" "$work/objects"
+{
+    IFS='|' read -r ratio mark
+    summary_line "window: exec to mapped / empty window (one QWidget)" "$ratio" \
+        "at most $max_startup_ratio" "$mark"
+    IFS='|' read -r ratio mark
+    summary_line "window: exec to mapped / bare window, the same widgets" "$ratio" "" "$mark"
+} <"$work/summary"
