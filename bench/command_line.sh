@@ -18,8 +18,8 @@
 # Every figure is a ratio of pairs: the program and its floor run one right after the other,
 # the floor first in every other pair, and each pair gives its own ratio, so that the
 # machine's drifts, which last longer than a pair, cancel. The ratio shown is the median of
-# the pairs' ratios, with the middle half of them (the quartiles) beside it, and the ratio of
-# the two sides' best runs. Each run is timed by the CPU time that the kernel counts for it
+# the pairs' ratios, with the middle half of them (the quartiles) beside it, and for the
+# conversions the ratio of the two sides' best runs. Each run is timed by the CPU time that the kernel counts for it
 # (glyphora_run_timer), which the other work of a shared machine disturbs far less than the
 # wall time.
 #
@@ -28,6 +28,7 @@
 #                                  times as many
 #   BENCH_BUILD=dir                the Release build tree (default: build-bench)
 #   BENCH_MB=n                     the size of the texts in MB (default 50)
+#   BENCH_SUMMARY=file             where `make bench` gathers its summary (see summary.sh)
 set -euo pipefail
 
 runs=${1:-21}

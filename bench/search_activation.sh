@@ -9,6 +9,7 @@
 #   bench/search_activation.sh [RUNS]   RUNS (default 21) times 6 activations of each, as one
 #                                       start is short and the machines are noisy
 #   BENCH_BUILD=dir                     the Release build tree (default: build-bench)
+#   BENCH_SUMMARY=file                  where `make bench` gathers its summary (see summary.sh)
 set -euo pipefail
 
 runs=$((${1:-21} * 6))

@@ -14,6 +14,7 @@
 #
 #   bench/startup.sh [RUNS]      RUNS rounds, default $RUNS, then 21
 #   BENCH_BUILD=dir              the Release build tree (default: build-bench)
+#   BENCH_SUMMARY=file           where `make bench` gathers its summary (see summary.sh)
 set -euo pipefail
 
 runs=${1:-${RUNS:-21}}
