@@ -19,9 +19,9 @@
 # the floor first in every other pair, and each pair gives its own ratio, so that the
 # machine's drifts, which last longer than a pair, cancel. The ratio shown is the median of
 # the pairs' ratios, with the middle half of them (the quartiles) beside it, and for the
-# conversions the ratio of the two sides' best runs. Each run is timed by the CPU time that the kernel counts for it
-# (glyphora_run_timer), which the other work of a shared machine disturbs far less than the
-# wall time.
+# conversions the ratio of the two sides' best runs. Each run is timed by the CPU time that
+# the kernel counts for it (glyphora_run_timer), which the other work of a shared machine
+# disturbs far less than the wall time.
 #
 #   bench/command_line.sh [RUNS]   RUNS pairs of each conversion against its loop (default
 #                                  21); against od, a seventh as many; of each start-up, ten
@@ -58,6 +58,7 @@ done
 
 # shellcheck source=summary.sh
 source "$root/bench/summary.sh"
+quantiles=$(cat "$root/bench/quantile.awk")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -195,20 +196,7 @@ done
 # floor's ($3), the program's MB/s over the floor's, the share of the floor's speed that the
 # program reaches.
 summary() {
-    awk -v own_mb="${2:-}" -v other_mb="${3:-}" '
-        function sort(a, n,    i, j, v) {
-            for (i = 2; i <= n; i++) {
-                v = a[i]
-                for (j = i - 1; j >= 1 && a[j] > v; j--) a[j + 1] = a[j]
-                a[j + 1] = v
-            }
-        }
-        # The quantile p of the sorted a[1..n], interpolated.
-        function quantile(a, n, p,    at, low) {
-            at = 1 + (n - 1) * p
-            low = int(at)
-            return low >= n ? a[n] : a[low] + (at - low) * (a[low + 1] - a[low])
-        }
+    awk -v own_mb="${2:-}" -v other_mb="${3:-}" "$quantiles"'
         function of(own_s, other_s) {
             return own_mb == "" ? own_s / other_s : (own_mb / own_s) / (other_mb / other_s)
         }
@@ -218,18 +206,21 @@ summary() {
         }
         END {
             n = NR
-            sort(own, n); sort(other, n); sort(ratio, n); sort(kib, n)
-            printf "%.6f %.6f %.4f %.4f %.4f %.4f %d\n", quantile(own, n, 0.5),
-                   quantile(other, n, 0.5), quantile(ratio, n, 0.5), quantile(ratio, n, 0.25),
-                   quantile(ratio, n, 0.75), of(own[1], other[1]), quantile(kib, n, 0.5)
+            own_median = quantile(own, n, 0.5)
+            other_median = quantile(other, n, 0.5)
+            # Both are sorted now: their first are the best runs.
+            best = of(own[1], other[1])
+            printf "%.6f %.6f %.4f %.4f %.4f %.4f %d\n", own_median, other_median,
+                   quantile(ratio, n, 0.5), quantile(ratio, n, 0.25), quantile(ratio, n, 0.75),
+                   best, quantile(kib, n, 0.5)
         }' "$work/$1"
 }
 
 # The median of column $1 of file $work/$2.
 median() {
-    cut -d ' ' -f "$1" "$work/$2" | sort -g | awk '
-        { value[NR] = $1 }
-        END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
+    awk -v column="$1" "$quantiles"'
+        { value[NR] = $column }
+        END { print quantile(value, NR, 0.5) }' "$work/$2"
 }
 
 missed=0
@@ -276,7 +267,8 @@ header() {
 
 text_mb=$(mb "$work/text")
 codes_mb=$(mb "$work/codes")
-header "The command line against od -An -v -tu1 on the same text, CPU time of $od_runs pairs" od MB/s
+header "The command line against od -An -v -tu1 on the same text, CPU time of $od_runs pairs" \
+    od MB/s
 row "--encode --plain, $(printf '%.0f' "$text_mb") MB" encode_od min "$min_speedup" \
     "$text_mb" "$text_mb"
 row "--decode of its $(printf '%.0f' "$codes_mb") MB of codes" decode_od min "$min_speedup" \

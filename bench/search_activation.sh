@@ -63,7 +63,8 @@ start_bus floor "$floor"
 "$driver" "$(head -n 1 "$work/program.address")" "$(head -n 1 "$work/floor.address")" "$runs" |
     tee "$work/driver"
 # The driver's line of the activation ends in its ratio, its middle half and the mark.
+ratio='[0-9.]* ([0-9.]* to [0-9.]*)'
 summary_line "search: activation to first answer / bare Qt Core program" \
-    "$(sed -n 's/^activation to first answer .* ms *\([0-9.]* ([0-9.]* to [0-9.]*)\).*/\1/p' "$work/driver")" \
+    "$(sed -n "s/^activation to first answer .* ms *\\($ratio\\).*/\\1/p" "$work/driver")" \
     "$(sed -n 's/^Target: the activation \(at most [0-9.]*\) times.*/\1/p' "$work/driver")" \
     "$(grep '^activation to first answer' "$work/driver")"

@@ -44,6 +44,7 @@ xvfb_pid=
 source "$root/tests/x11/xvfb.sh"
 # shellcheck source=summary.sh
 source "$root/bench/summary.sh"
+quantiles=$(cat "$root/bench/quantile.awk")
 cleanup() {
     stop_xvfb
     rm -rf "$work"
@@ -84,21 +85,7 @@ for ((run = 0; run < runs; run++)); do
 done
 
 awk -v runs="$runs" -v memory_runs="$memory_runs" -v max_startup="$max_startup_ratio" \
-    -v max_memory="$max_memory_ratio" -v summary="$work/summary" '
-    function sort(a, n,    i, j, v) {
-        for (i = 2; i <= n; i++) {
-            v = a[i]
-            for (j = i - 1; j >= 1 && a[j] > v; j--) a[j + 1] = a[j]
-            a[j + 1] = v
-        }
-    }
-    # The quantile p of a[1..n], interpolated; sorts a.
-    function quantile(a, n, p,    at, low) {
-        sort(a, n)
-        at = 1 + (n - 1) * p
-        low = int(at)
-        return low >= n ? a[n] : a[low] + (at - low) * (a[low + 1] - a[low])
-    }
+    -v max_memory="$max_memory_ratio" -v summary="$work/summary" "$quantiles"'
     # "median (q1 to q3)" of a[1..n] in format f.
     function spread(a, n, f) {
         return sprintf(f " (" f " to " f ")", quantile(a, n, 0.5), quantile(a, n, 0.25),
@@ -135,14 +122,14 @@ awk -v runs="$runs" -v memory_runs="$memory_runs" -v max_startup="$max_startup_r
         # For the summary: "ratio|mark" of the two start-up figures.
         print spread(startup_empty, n, "%.2f") "|" (startup <= max_startup ? "" : "!") >summary
         print spread(startup_floor, n, "%.2f") "|" >summary
-        printf "%-42s %25s%s\n", "start-up, program / empty window", spread(startup_empty, n, "%.2f"),
-               startup <= max_startup ? "" : " !"
+        printf "%-42s %25s%s\n", "start-up, program / empty window",
+               spread(startup_empty, n, "%.2f"), startup <= max_startup ? "" : " !"
         printf "%-42s %25s\n", "start-up, program / widgets floor", spread(startup_floor, n, "%.2f")
         printf "%-42s %25s\n", "start-up, widgets floor / empty window",
                spread(floor_empty, n, "%.2f")
         memory = quantile(memory_floor, m, 0.5)
-        printf "%-42s %25s%s\n", "memory, program / widgets floor", spread(memory_floor, m, "%.2f"),
-               memory <= max_memory ? "" : " !"
+        printf "%-42s %25s%s\n", "memory, program / widgets floor",
+               spread(memory_floor, m, "%.2f"), memory <= max_memory ? "" : " !"
         printf "%-42s %25s\n", "memory, program / empty window", spread(memory_empty, m, "%.2f")
         printf "\nTargets: the start-up at most %.2f times the empty window'"'"'s, ", max_startup
         printf "the memory at most %.2f times\nthe widgets floor'"'"'s. ", max_memory

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Glyphora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the benchmark scripts: the lines of the summary that `make bench` prints at its
