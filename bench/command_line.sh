@@ -18,16 +18,17 @@
 # Every figure is a ratio of pairs: the program and its floor run one right after the other,
 # the floor first in every other pair, and each pair gives its own ratio, so that the
 # machine's drifts, which last longer than a pair, cancel. The ratio shown is the median of
-# the pairs' ratios, with the middle half of them (the quartiles) beside it, and the ratio of
-# the two sides' best runs. Each run is timed by the CPU time that the kernel counts for it
-# (glyphora_run_timer), which the other work of a shared machine disturbs far less than the
-# wall time.
+# the pairs' ratios, with the middle half of them (the quartiles) beside it, and for the
+# conversions the ratio of the two sides' best runs. Each run is timed by the CPU time that
+# the kernel counts for it (glyphora_run_timer), which the other work of a shared machine
+# disturbs far less than the wall time.
 #
 #   bench/command_line.sh [RUNS]   RUNS pairs of each conversion against its loop (default
 #                                  21); against od, a seventh as many; of each start-up, ten
 #                                  times as many
 #   BENCH_BUILD=dir                the Release build tree (default: build-bench)
 #   BENCH_MB=n                     the size of the texts in MB (default 50)
+#   BENCH_SUMMARY=file             where `make bench` gathers its summary (see summary.sh)
 set -euo pipefail
 
 runs=${1:-21}
@@ -54,6 +55,10 @@ for binary in "$program" "$floor" "$stream_floor" "$timer"; do
         exit 1
     fi
 done
+
+# shellcheck source=summary.sh
+source "$root/bench/summary.sh"
+quantiles=$(cat "$root/bench/quantile.awk")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -191,20 +196,7 @@ done
 # floor's ($3), the program's MB/s over the floor's, the share of the floor's speed that the
 # program reaches.
 summary() {
-    awk -v own_mb="${2:-}" -v other_mb="${3:-}" '
-        function sort(a, n,    i, j, v) {
-            for (i = 2; i <= n; i++) {
-                v = a[i]
-                for (j = i - 1; j >= 1 && a[j] > v; j--) a[j + 1] = a[j]
-                a[j + 1] = v
-            }
-        }
-        # The quantile p of the sorted a[1..n], interpolated.
-        function quantile(a, n, p,    at, low) {
-            at = 1 + (n - 1) * p
-            low = int(at)
-            return low >= n ? a[n] : a[low] + (at - low) * (a[low + 1] - a[low])
-        }
+    awk -v own_mb="${2:-}" -v other_mb="${3:-}" "$quantiles"'
         function of(own_s, other_s) {
             return own_mb == "" ? own_s / other_s : (own_mb / own_s) / (other_mb / other_s)
         }
@@ -214,25 +206,29 @@ summary() {
         }
         END {
             n = NR
-            sort(own, n); sort(other, n); sort(ratio, n); sort(kib, n)
-            printf "%.6f %.6f %.4f %.4f %.4f %.4f %d\n", quantile(own, n, 0.5),
-                   quantile(other, n, 0.5), quantile(ratio, n, 0.5), quantile(ratio, n, 0.25),
-                   quantile(ratio, n, 0.75), of(own[1], other[1]), quantile(kib, n, 0.5)
+            own_median = quantile(own, n, 0.5)
+            other_median = quantile(other, n, 0.5)
+            # Both are sorted now: their first are the best runs.
+            best = of(own[1], other[1])
+            printf "%.6f %.6f %.4f %.4f %.4f %.4f %d\n", own_median, other_median,
+                   quantile(ratio, n, 0.5), quantile(ratio, n, 0.25), quantile(ratio, n, 0.75),
+                   best, quantile(kib, n, 0.5)
         }' "$work/$1"
 }
 
 # The median of column $1 of file $work/$2.
 median() {
-    cut -d ' ' -f "$1" "$work/$2" | sort -g | awk '
-        { value[NR] = $1 }
-        END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
+    awk -v column="$1" "$quantiles"'
+        { value[NR] = $column }
+        END { print quantile(value, NR, 0.5) }' "$work/$2"
 }
 
 missed=0
 # Prints the row LABEL of the pairs of file $2 against the target $3 $4 ("min 0.8",
 # "max 1.5"): with the MB of the program's and the floor's inputs ($5, $6) their MB/s and
 # the ratio of those, or of their times where $7 says "times" (the same characters in two
-# forms); otherwise their milliseconds and the ratio of those. Counts a miss.
+# forms); otherwise their milliseconds and the ratio of those. Counts a miss, and adds the
+# row to the summary of `make bench` as the figure $in_summary when that is set.
 row() {
     local label=$1 name=$2 bound=$3 limit=$4 own_mb=${5:-} other_mb=${6:-}
     local own other ratio q1 q3 best kib mark
@@ -244,6 +240,10 @@ row() {
     mark=$(awk -v r="$ratio" -v bound="$bound" -v limit="$limit" \
         'BEGIN { print (bound == "min" ? r >= limit : r <= limit) ? " " : "!" }')
     [[ $mark = " " ]] || missed=$((missed + 1))
+    if [[ -n ${in_summary:-} ]]; then
+        summary_line "$in_summary" "$(printf '%.2f (%.2f to %.2f)' "$ratio" "$q1" "$q3")" \
+            "$([[ $bound = min ]] && echo at least || echo at most) $limit" "$mark"
+    fi
     awk -v label="$label" -v own="$own" -v other="$other" -v ratio="$ratio" -v q1="$q1" \
         -v q3="$q3" -v best="$best" -v mark="$mark" -v kib="$kib" -v own_mb="$own_mb" \
         -v other_mb="$other_mb" 'BEGIN {
@@ -267,7 +267,8 @@ header() {
 
 text_mb=$(mb "$work/text")
 codes_mb=$(mb "$work/codes")
-header "The command line against od -An -v -tu1 on the same text, CPU time of $od_runs pairs" od MB/s
+header "The command line against od -An -v -tu1 on the same text, CPU time of $od_runs pairs" \
+    od MB/s
 row "--encode --plain, $(printf '%.0f' "$text_mb") MB" encode_od min "$min_speedup" \
     "$text_mb" "$text_mb"
 row "--decode of its $(printf '%.0f' "$codes_mb") MB of codes" decode_od min "$min_speedup" \
@@ -278,7 +279,8 @@ header "Streaming against a plain C++ loop, CPU time of $runs pairs" loop MB/s
 ascii_mb=$(mb "$work/ascii")
 cyrillic_mb=$(mb "$work/cyrillic")
 row "--encode --plain, ASCII" enc_ascii min "$min_floor_ratio" "$ascii_mb" "$ascii_mb"
-row "--encode --plain, Cyrillic UTF-8" enc_cyrillic min "$min_floor_ratio" "$cyrillic_mb" \
+in_summary="-e --plain, Cyrillic UTF-8 / the loop on windows-1251" \
+    row "--encode --plain, Cyrillic UTF-8" enc_cyrillic min "$min_floor_ratio" "$cyrillic_mb" \
     "$(mb "$work/cyrillic_1251")" times
 row "--decode, codes of the ASCII text" dec_ascii min "$min_floor_ratio" \
     "$(mb "$work/ascii_codes")" "$(mb "$work/ascii_codes")"
@@ -291,7 +293,8 @@ printf 'in windows-1251, a byte a character. Target: each ratio at least %s.\n' 
 header "Start to exit, CPU time of $startup_runs pairs" floor ms
 row "glyphora --version" version max "$max_startup_ratio"
 row "glyphora --table" table max "$max_startup_ratio"
-row "-a -e --plain, $short_chars characters" all_pages max "$max_all_pages_ratio"
+in_summary="-a -e --plain, $short_chars characters / -e --plain, one page" \
+    row "-a -e --plain, $short_chars characters" all_pages max "$max_all_pages_ratio"
 read -r all_s one_s _ < <(summary all_pages)
 awk -v all="$all_s" -v one="$one_s" -v pages="$pages" 'BEGIN {
     printf "The floor of --version and --table is a bare Qt Core program that prints one line,\n"
