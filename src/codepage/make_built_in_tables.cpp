@@ -74,8 +74,9 @@ int main(int argc, char** argv) {
            "namespace {\n\n"
            "using Kind = ByteMeaning::Kind;\n"
            "constexpr ByteMeaning C(char32_t ch) { return {Kind::Character, ch}; }\n"
-           "constexpr ByteMeaning kUndefined{Kind::Undefined, 0};\n"
-           "constexpr ByteMeaning kPartial{Kind::Partial, 0};\n\n"
+           "// A build's pages need not have either.\n"
+           "[[maybe_unused]] constexpr ByteMeaning kUndefined{Kind::Undefined, 0};\n"
+           "[[maybe_unused]] constexpr ByteMeaning kPartial{Kind::Partial, 0};\n\n"
         << "constexpr std::array<std::string_view, " << pages.size() << "> kNames{\n";
     for (const glyphora::CataloguedPage& page : pages) {
         out << "    \"" << page.name << "\",\n";
