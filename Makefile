@@ -6,11 +6,16 @@ JOBS  ?= $(shell nproc)
 # The build's own lines and CMake's messages, without make's about the folders it enters.
 MAKEFLAGS += --no-print-directory
 
-# `make bench` measures the conversions, the start-up, the window under a large text and the
-# command line against their floors; `make fuzz` fuzzes the core.
+# `make bench` measures the conversions, the start-up, the window under a large text, the
+# command line and the search against their floors, in a few minutes; BENCH_RUNS=63 gives
+# each script three times the rounds (the start-up and the paste run BENCH_RUNS rounds, the
+# command line as many pairs against its loops, the search six times as many activations).
+# `make fuzz` fuzzes the core.
 BENCH_BUILD  ?= build-bench
-BENCH_RUNS   ?= 15
-BENCH_CLI_RUNS ?= 5
+BENCH_RUNS   ?= 21
+# The scripts add their figures of a user's waits to the summary that `make bench` ends with.
+BENCH_SUMMARY = $(BENCH_BUILD)/bench-summary.txt
+BENCH_ENV = BENCH_BUILD=$(BENCH_BUILD) BENCH_SUMMARY=$(CURDIR)/$(BENCH_SUMMARY)
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # Medians of interleaved repetitions, as the machines are shared and noisy.
@@ -92,11 +97,14 @@ bench:
 	@$(call in,$(BENCH_BUILD)) cmake --build $(BENCH_BUILD) -j $(JOBS) \
 		--target glyphora_bench glyphora_startup_bench glyphora_window_bench glyphora_cli_bench \
 		glyphora_search_benches
+	@rm -f $(BENCH_SUMMARY)
 	@$(BENCH_BUILD)/bench/glyphora_bench $(BENCH_ARGS)
-	@BENCH_BUILD=$(BENCH_BUILD) bench/startup.sh $(BENCH_RUNS)
+	@$(BENCH_ENV) bench/startup.sh $(BENCH_RUNS)
 	@$(BENCH_BUILD)/bench/window_paste/glyphora_window_bench $(BENCH_RUNS)
-	@BENCH_BUILD=$(BENCH_BUILD) bench/command_line.sh $(BENCH_CLI_RUNS)
-	@BENCH_BUILD=$(BENCH_BUILD) bench/search_activation.sh $(BENCH_RUNS)
+	@$(BENCH_ENV) bench/command_line.sh $(BENCH_RUNS)
+	@$(BENCH_ENV) bench/search_activation.sh $(BENCH_RUNS)
+	@printf '\nSummary: where a user waits, against the floors (median ratio, middle half)\n'
+	@cat $(BENCH_SUMMARY)
 
 # The whole tree is instrumented, so that the fuzzers see the coverage of the core.
 fuzz:

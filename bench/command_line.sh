@@ -2,9 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Glyphora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line side by side with what it replaces and with a floor, in one run:
-#  - `--encode --plain` of a 100 MB text from standard input against `od -An -v -tu1` on the
-#    same file, and its memory at a tenth of the size, which must not grow with the input;
-#  - `--decode` of the codes back, against od's throughput, and its memory per input byte;
+#  - `--encode --plain` and `--decode` of a 50 MB text from standard input against
+#    `od -An -v -tu1` on the same file, and their memory, which must not grow with the input;
 #  - both, on ASCII text and on Cyrillic text in UTF-8 (windows-1251), against a plain C++
 #    loop that checks nothing (glyphora_stream_floor), which bounds what a converter reaches
 #    on this machine: encoding against the loop over the same text in its single-byte page
@@ -15,23 +14,34 @@
 #  - start to exit of `--all-pages --encode --plain` of a 200-character text against
 #    `--encode --plain` of the same text in the locale's page alone, and what each further
 #    page costs.
-# Runs alternate between the programs, so that a drift of the machine spreads over all.
 #
-#   bench/command_line.sh [RUNS]   RUNS of each conversion (default 5); start-up runs 40 times
-#                                  as many
+# Every figure is a ratio of pairs: the program and its floor run one right after the other,
+# the floor first in every other pair, and each pair gives its own ratio, so that the
+# machine's drifts, which last longer than a pair, cancel. The ratio shown is the median of
+# the pairs' ratios, with the middle half of them (the quartiles) beside it, and for the
+# conversions the ratio of the two sides' best runs. Each run is timed by the CPU time that
+# the kernel counts for it (glyphora_run_timer), which the other work of a shared machine
+# disturbs far less than the wall time.
+#
+#   bench/command_line.sh [RUNS]   RUNS pairs of each conversion against its loop (default
+#                                  21); against od, a seventh as many; of each start-up, ten
+#                                  times as many
 #   BENCH_BUILD=dir                the Release build tree (default: build-bench)
-#   BENCH_MB=n                     the size of the text in MB (default 100)
+#   BENCH_MB=n                     the size of the texts in MB (default 50)
+#   BENCH_SUMMARY=file             where `make bench` gathers its summary (see summary.sh)
 set -euo pipefail
 
-runs=${1:-5}
-startup_runs=$((runs * 40))
+runs=${1:-21}
+od_runs=$(((runs + 6) / 7))
+startup_runs=$((runs * 10))
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-build-bench}
 [[ $build = /* ]] || build=$root/$build
 program=$build/bin/glyphora
 floor=$build/bench/command_line/glyphora_cli_floor
 stream_floor=$build/bench/command_line/glyphora_stream_floor
-megabytes=${BENCH_MB:-100}
+timer=$build/bench/command_line/glyphora_run_timer
+megabytes=${BENCH_MB:-50}
 
 # The targets.
 min_speedup=50
@@ -39,43 +49,45 @@ max_startup_ratio=1.2
 max_all_pages_ratio=1.5
 min_floor_ratio=0.8
 
-for binary in "$program" "$floor" "$stream_floor"; do
+for binary in "$program" "$floor" "$stream_floor" "$timer"; do
     if [[ ! -x $binary ]]; then
         echo "command_line.sh: $binary is missing; build the target glyphora_cli_bench" >&2
         exit 1
     fi
 done
 
+# shellcheck source=summary.sh
+source "$root/bench/summary.sh"
+quantiles=$(cat "$root/bench/quantile.awk")
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8
 
+# Writes line $1 over and over to file $2, up to the size of the texts.
+repeat_line() {
+    local bytes
+    bytes=$(($(printf '%s\n' "$1" | wc -c)))
+    awk -v line="$1" -v lines=$((megabytes * 1000000 / bytes)) \
+        'BEGIN { for (i = 0; i < lines; i++) print line }' >"$2"
+}
+
 # A text of whole lines, ASCII with letters of windows-1252 among it, as the locale's page.
 line='Grüße aus Köln: the quick brown fox jumps over the lazy dog, déjà vu, 12.5 € in 1997.'
-line_bytes=$(($(printf '%s\n' "$line" | wc -c)))
-lines=$((megabytes * 1000000 / line_bytes))
-awk -v line="$line" -v lines="$lines" 'BEGIN { for (i = 0; i < lines; i++) print line }' >"$work/text"
+repeat_line "$line" "$work/text"
 "$program" -e --plain <"$work/text" >"$work/codes"
 head -c $(($(wc -c <"$work/text") / 10)) "$work/text" | sed '$d' >"$work/tenth"
 # 200 characters of the line, over and over (bash counts characters in a UTF-8 locale).
 short=$line
 while ((${#short} < 200)); do short+=" $line"; done
 printf '%s' "${short:0:200}" >"$work/short"
-text_bytes=$(wc -c <"$work/text")
-codes_bytes=$(wc -c <"$work/codes")
-tenth_bytes=$(wc -c <"$work/tenth")
 short_chars=$(LC_ALL=C.UTF-8 wc -m <"$work/short")
 pages=$("$program" --list-code-pages | wc -l)
 
 # ASCII and Cyrillic texts of the same size, and their codes.
-ascii_line='The quick brown fox jumps over the lazy dog, 12.5 percent in 1997.'
-cyrillic_line='Съешь же ещё этих мягких французских булок, да выпей чаю: 12,5 рубля в 1997 году.'
-for kind in ascii cyrillic; do
-    kind_line=${kind}_line
-    kind_bytes=$(($(printf '%s\n' "${!kind_line}" | wc -c)))
-    awk -v line="${!kind_line}" -v lines=$((megabytes * 1000000 / kind_bytes)) \
-        'BEGIN { for (i = 0; i < lines; i++) print line }' >"$work/$kind"
-done
+repeat_line 'The quick brown fox jumps over the lazy dog, 12.5 percent in 1997.' "$work/ascii"
+repeat_line 'Съешь же ещё этих мягких французских булок, да выпей чаю: 12,5 рубля в 1997 году.' \
+    "$work/cyrillic"
 "$program" -e --plain <"$work/ascii" >"$work/ascii_codes"
 "$program" -p windows-1251 -e --plain <"$work/cyrillic" >"$work/cyrillic_codes"
 # The Cyrillic text in its single-byte page, for the floor of encoding it.
@@ -84,161 +96,248 @@ iconv -f UTF-8 -t WINDOWS-1251 <"$work/cyrillic" >"$work/cyrillic_1251"
 # comes holds no more of the larger.
 "$program" -e <"$work/tenth" | head -c $((megabytes * 1000000)) | sed 's/ & [^&]*$//' >"$work/chr_list"
 head -c $((megabytes * 100000)) "$work/chr_list" | sed 's/ & [^&]*$//' >"$work/chr_list_tenth"
+empty=$work/empty
+: >"$empty"
 
-# Runs "$@" with standard input from file $1, output discarded; appends "seconds KiB" to
-# file $2.
-measure() {
-    local input=$1 log=$2
-    shift 2
-    /usr/bin/time -f '%e %M' -o "$work/time" "$@" <"$input" >/dev/null
-    cat "$work/time" >>"$log"
+# The size of file $1 in MB.
+mb() {
+    awk -v b="$(wc -c <"$1")" 'BEGIN { print b / 1e6 }'
 }
 
-# The same, timed to the microsecond: these runs take a tenth of a second.
-measure_fine() {
-    local input=$1 log=$2
-    shift 2
-    local start=$EPOCHREALTIME
-    /usr/bin/time -f '%M' -o "$work/time" "$@" <"$input" >/dev/null
-    local end=$EPOCHREALTIME
-    echo "$(awk -v us=$((${end/./} - ${start/./})) 'BEGIN { print us / 1e6 }') $(cat "$work/time")" >>"$log"
+# One run: INPUT COMMAND..., its "wall CPU KiB" appended to file $work/$1.
+single() {
+    local name=$1 result
+    shift
+    result=$("$timer" "$@")
+    echo "$result" >>"$work/$name"
 }
 
+# One pair of runs in round $2, appended to file $work/$1 as
+# "own_wall own_cpu own_kib floor_wall floor_cpu floor_kib"; the rest is
+# OWN_INPUT OWN_COMMAND... -- FLOOR_INPUT FLOOR_COMMAND... In odd rounds the program runs
+# first, in even ones the floor, so that neither always runs in the other's wake.
+pair() {
+    local name=$1 round=$2 own=() other=() a b
+    shift 2
+    while [[ $1 != -- ]]; do
+        own+=("$1")
+        shift
+    done
+    shift
+    other=("$@")
+    if ((round % 2)); then
+        a=$("$timer" "${own[@]}")
+        b=$("$timer" "${other[@]}")
+    else
+        b=$("$timer" "${other[@]}")
+        a=$("$timer" "${own[@]}")
+    fi
+    echo "$a $b" >>"$work/$name"
+}
+
+# One run of od between the program's encoding of the text and its decoding of the codes,
+# which swap places in even rounds $1; each is paired with it, as in pair.
+od_round() {
+    local encode decode od
+    if (($1 % 2)); then
+        encode=$("$timer" "$work/text" "$program" -e --plain)
+        od=$("$timer" "$work/text" od -An -v -tu1)
+        decode=$("$timer" "$work/codes" "$program" -d)
+    else
+        decode=$("$timer" "$work/codes" "$program" -d)
+        od=$("$timer" "$work/text" od -An -v -tu1)
+        encode=$("$timer" "$work/text" "$program" -e --plain)
+    fi
+    echo "$encode $od" >>"$work/encode_od"
+    echo "$decode $od" >>"$work/decode_od"
+}
+
+# One unmeasured run of each fills the caches.
+"$timer" "$work/short" od -An -v -tu1 >/dev/null
+"$timer" "$work/short" "$stream_floor" encode >/dev/null
+"$timer" "$work/short" "$program" -e --plain >/dev/null
 for ((run = 1; run <= runs; run++)); do
-    measure "$work/text" "$work/od" od -An -v -tu1
-    measure "$work/text" "$work/encode" "$program" -e --plain
-    measure "$work/tenth" "$work/encode_tenth" "$program" -e --plain
-    measure "$work/codes" "$work/decode" "$program" -d
-    measure_fine "$work/ascii" "$work/floor_enc_ascii" "$stream_floor" encode
-    measure_fine "$work/ascii" "$work/enc_ascii" "$program" -e --plain
-    measure_fine "$work/cyrillic_1251" "$work/floor_enc_cyrillic" "$stream_floor" encode
-    measure_fine "$work/cyrillic" "$work/enc_cyrillic" "$program" -p windows-1251 -e --plain
-    measure_fine "$work/ascii_codes" "$work/floor_dec_ascii" "$stream_floor" decode windows-1252
-    measure_fine "$work/ascii_codes" "$work/dec_ascii" "$program" -d
-    measure_fine "$work/cyrillic_codes" "$work/floor_dec_cyrillic" "$stream_floor" decode windows-1251
-    measure_fine "$work/cyrillic_codes" "$work/dec_cyrillic" "$program" -p windows-1251 -d
-    measure_fine "$work/chr_list" "$work/dec_chr_list" "$program" -d
-    measure_fine "$work/chr_list_tenth" "$work/dec_chr_list_tenth" "$program" -d
+    if ((run <= od_runs)); then
+        od_round "$run"
+    fi
+    pair enc_ascii "$run" "$work/ascii" "$program" -e --plain -- \
+        "$work/ascii" "$stream_floor" encode
+    pair enc_cyrillic "$run" "$work/cyrillic" "$program" -p windows-1251 -e --plain -- \
+        "$work/cyrillic_1251" "$stream_floor" encode
+    pair dec_ascii "$run" "$work/ascii_codes" "$program" -d -- \
+        "$work/ascii_codes" "$stream_floor" decode windows-1252
+    pair dec_cyrillic "$run" "$work/cyrillic_codes" "$program" -p windows-1251 -d -- \
+        "$work/cyrillic_codes" "$stream_floor" decode windows-1251
+    # Memory varies little: three runs give its median.
+    if ((run <= 3)); then
+        single encode_text "$work/text" "$program" -e --plain
+        single encode_tenth "$work/tenth" "$program" -e --plain
+        single decode_codes "$work/codes" "$program" -d
+        single dec_chr_list "$work/chr_list" "$program" -d
+        single dec_chr_list_tenth "$work/chr_list_tenth" "$program" -d
+    fi
 done
 
-# Start to exit, in microseconds, of many short runs, interleaved.
-clock() {
-    local start=$EPOCHREALTIME
-    "$@" >/dev/null
-    local end=$EPOCHREALTIME
-    echo $(((${end/./} - ${start/./})))
-}
-"$floor" >/dev/null
-"$program" --table >/dev/null
-"$program" --all-pages -e --plain <"$work/short" >/dev/null
+# Start to exit of many short runs, paired likewise.
+"$timer" "$empty" "$floor" >/dev/null
+"$timer" "$empty" "$program" --table >/dev/null
+"$timer" "$work/short" "$program" --all-pages -e --plain >/dev/null
 for ((run = 1; run <= startup_runs; run++)); do
-    clock "$floor" >>"$work/floor"
-    clock "$program" --version >>"$work/version"
-    clock "$program" --table >>"$work/table"
-    clock "$program" -e --plain <"$work/short" >>"$work/one_page"
-    clock "$program" -a -e --plain <"$work/short" >>"$work/all_pages"
+    pair version "$run" "$empty" "$program" --version -- "$empty" "$floor"
+    pair table "$run" "$empty" "$program" --table -- "$empty" "$floor"
+    pair all_pages "$run" "$work/short" "$program" -a -e --plain -- \
+        "$work/short" "$program" -e --plain
 done
 
-# The median of column $1 of file $2.
-median() {
-    cut -d ' ' -f "$1" "$2" | sort -g | awk '
-        { value[NR] = $1 }
-        END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
+# The pairs of file $1 as "own floor ratio q1 q3 best own_kib": the medians of the two
+# sides' CPU times, the median of the pairs' ratios with its quartiles, the ratio of the two
+# sides' best times, and the median of the program's resident memory. The ratio is the
+# program's time over the floor's; or, given the MB of the program's input ($2) and of the
+# floor's ($3), the program's MB/s over the floor's, the share of the floor's speed that the
+# program reaches.
+summary() {
+    awk -v own_mb="${2:-}" -v other_mb="${3:-}" "$quantiles"'
+        function of(own_s, other_s) {
+            return own_mb == "" ? own_s / other_s : (own_mb / own_s) / (other_mb / other_s)
+        }
+        {
+            own[NR] = $2; other[NR] = $5; kib[NR] = $3
+            ratio[NR] = of($2, $5)
+        }
+        END {
+            n = NR
+            own_median = quantile(own, n, 0.5)
+            other_median = quantile(other, n, 0.5)
+            # Both are sorted now: their first are the best runs.
+            best = of(own[1], other[1])
+            printf "%.6f %.6f %.4f %.4f %.4f %.4f %d\n", own_median, other_median,
+                   quantile(ratio, n, 0.5), quantile(ratio, n, 0.25), quantile(ratio, n, 0.75),
+                   best, quantile(kib, n, 0.5)
+        }' "$work/$1"
 }
 
-awk -v runs="$runs" -v startup_runs="$startup_runs" \
-    -v text_mb="$(awk -v b="$text_bytes" 'BEGIN { print b / 1e6 }')" \
-    -v codes_mb="$(awk -v b="$codes_bytes" 'BEGIN { print b / 1e6 }')" \
-    -v tenth_mb="$(awk -v b="$tenth_bytes" 'BEGIN { print b / 1e6 }')" \
-    -v od_s="$(median 1 "$work/od")" -v od_kib="$(median 2 "$work/od")" \
-    -v enc_s="$(median 1 "$work/encode")" -v enc_kib="$(median 2 "$work/encode")" \
-    -v tenth_kib="$(median 2 "$work/encode_tenth")" \
-    -v dec_s="$(median 1 "$work/decode")" -v dec_kib="$(median 2 "$work/decode")" \
-    -v floor_us="$(median 1 "$work/floor")" -v version_us="$(median 1 "$work/version")" \
-    -v table_us="$(median 1 "$work/table")" \
-    -v one_page_us="$(median 1 "$work/one_page")" -v all_pages_us="$(median 1 "$work/all_pages")" \
-    -v short_chars="$short_chars" -v pages="$pages" \
-    -v min_speedup="$min_speedup" -v max_startup="$max_startup_ratio" \
-    -v max_all_pages="$max_all_pages_ratio" 'BEGIN {
-    missed = 0
-    od_rate = text_mb / od_s
-    enc_rate = text_mb / enc_s
-    dec_rate = codes_mb / dec_s
-    printf "\nThe command line, medians of %d interleaved runs each\n", runs
-    printf "%-34s %10s %10s %12s\n", "", "seconds", "MB/s", "ratio to od"
-    printf "%-34s %10.2f %10.1f\n", sprintf("od -An -v -tu1, %.0f MB", text_mb), od_s, od_rate
-    mark = enc_rate / od_rate >= min_speedup ? " " : "!"; missed += mark == "!"
-    printf "%-34s %10.2f %10.1f %11.1f%s\n", sprintf("--encode --plain, %.0f MB", text_mb),
-           enc_s, enc_rate, enc_rate / od_rate, mark
-    mark = dec_rate / od_rate >= min_speedup ? " " : "!"; missed += mark == "!"
-    printf "%-34s %10.2f %10.1f %11.1f%s\n", sprintf("--decode of its %.0f MB of codes", codes_mb),
-           dec_s, dec_rate, dec_rate / od_rate, mark
+# The median of column $1 of file $work/$2.
+median() {
+    awk -v column="$1" "$quantiles"'
+        { value[NR] = $column }
+        END { print quantile(value, NR, 0.5) }' "$work/$2"
+}
 
-    printf "\n%-34s %10s %14s\n", "Memory, resident at most", "MiB", "per input byte"
-    printf "%-34s %10.1f\n", sprintf("--encode --plain, %.0f MB", tenth_mb), tenth_kib / 1024
-    # Streamed: ten times the input may cost a little more, never ten times the memory.
-    mark = enc_kib <= 1.5 * tenth_kib ? " " : "!"; missed += mark == "!"
-    printf "%-34s %10.1f%s  (%.2f times the tenth)\n", sprintf("--encode --plain, %.0f MB", text_mb),
-           enc_kib / 1024, mark, enc_kib / tenth_kib
-    per_byte = dec_kib * 1024 / (codes_mb * 1e6)
-    mark = per_byte <= 4 ? " " : "!"; missed += mark == "!"
-    printf "%-34s %10.1f %13.2f%s\n", sprintf("--decode, %.0f MB", codes_mb), dec_kib / 1024,
-           per_byte, mark
-
-    printf "\nStart to exit, medians of %d interleaved runs each\n", startup_runs
-    printf "%-34s %10s %12s\n", "", "ms", "ratio"
-    printf "%-34s %10.2f\n", "floor: core application, one line", floor_us / 1000
-    mark = version_us / floor_us <= max_startup ? " " : "!"; missed += mark == "!"
-    printf "%-34s %10.2f %11.2f%s\n", "glyphora --version", version_us / 1000,
-           version_us / floor_us, mark
-    mark = table_us / floor_us <= max_startup ? " " : "!"; missed += mark == "!"
-    printf "%-34s %10.2f %11.2f%s\n", "glyphora --table", table_us / 1000,
-           table_us / floor_us, mark
-    printf "%-34s %10.2f\n", sprintf("-e --plain, %d characters, one page", short_chars),
-           one_page_us / 1000
-    mark = all_pages_us / one_page_us <= max_all_pages ? " " : "!"; missed += mark == "!"
-    printf "%-34s %10.2f %11.2f%s  (%.3f ms for each further page)\n",
-           sprintf("-a -e --plain, the same, %d pages", pages), all_pages_us / 1000,
-           all_pages_us / one_page_us, mark, (all_pages_us - one_page_us) / (pages - 1) / 1000
-
-    printf "\nTargets: both conversions at least %d times od, encoding in memory that does not ", \
-           min_speedup
-    printf "grow with the input, decoding in at most 4 bytes per input byte, start-up at most "
-    printf "%.2f times the floor, every page at most %.2f times one page. ", max_startup, \
-           max_all_pages
-    printf "\"!\" marks a miss.\n"
-    if (!missed) print "All targets met."
-}'
-
-# Against the plain loops: the ratio is the floor's time over the program's on the same
-# characters, the share of the floor's speed that the program reaches; each reads its own
-# input ($2 the program's, $4 the floor's), and MB/s are of that input.
+missed=0
+# Prints the row LABEL of the pairs of file $2 against the target $3 $4 ("min 0.8",
+# "max 1.5"): with the MB of the program's and the floor's inputs ($5, $6) their MB/s and
+# the ratio of those, or of their times where $7 says "times" (the same characters in two
+# forms); otherwise their milliseconds and the ratio of those. Counts a miss, and adds the
+# row to the summary of `make bench` as the figure $in_summary when that is set.
 row() {
-    local label=$1 input=$2 name=$3 floor_input=${4:-$2}
-    local mb floor_mb floor_s own_s own_kib
-    mb=$(awk -v b="$(wc -c <"$input")" 'BEGIN { print b / 1e6 }')
-    floor_mb=$(awk -v b="$(wc -c <"$floor_input")" 'BEGIN { print b / 1e6 }')
-    floor_s=$(median 1 "$work/floor_$name")
-    own_s=$(median 1 "$work/$name")
-    own_kib=$(median 2 "$work/$name")
-    awk -v label="$label" -v mb="$mb" -v floor_mb="$floor_mb" -v f="$floor_s" -v o="$own_s" \
-        -v kib="$own_kib" -v min="$min_floor_ratio" 'BEGIN {
-        ratio = (o > 0) ? f / o : 0
-        printf "%-34s %8.1f %8.1f %8.2f%s %8.1f\n", label, floor_mb / f, mb / o, ratio,
-               (ratio >= min ? " " : "!"), kib / 1024
+    local label=$1 name=$2 bound=$3 limit=$4 own_mb=${5:-} other_mb=${6:-}
+    local own other ratio q1 q3 best kib mark
+    if [[ ${7:-} = times ]]; then
+        read -r own other ratio q1 q3 best kib < <(summary "$name" 1 1)
+    else
+        read -r own other ratio q1 q3 best kib < <(summary "$name" "$own_mb" "$other_mb")
+    fi
+    mark=$(awk -v r="$ratio" -v bound="$bound" -v limit="$limit" \
+        'BEGIN { print (bound == "min" ? r >= limit : r <= limit) ? " " : "!" }')
+    [[ $mark = " " ]] || missed=$((missed + 1))
+    if [[ -n ${in_summary:-} ]]; then
+        summary_line "$in_summary" "$(printf '%.2f (%.2f to %.2f)' "$ratio" "$q1" "$q3")" \
+            "$([[ $bound = min ]] && echo at least || echo at most) $limit" "$mark"
+    fi
+    awk -v label="$label" -v own="$own" -v other="$other" -v ratio="$ratio" -v q1="$q1" \
+        -v q3="$q3" -v best="$best" -v mark="$mark" -v kib="$kib" -v own_mb="$own_mb" \
+        -v other_mb="$other_mb" 'BEGIN {
+        # The best runs tell of a long run, not of a start of a few milliseconds.
+        if (own_mb == "") {
+            own *= 1000; other *= 1000; best = ""
+        } else {
+            own = own_mb / own; other = other_mb / other; best = sprintf("%.2f", best)
+        }
+        printf "%-36s %9.2f %9.2f %7.2f%s (%.2f to %.2f) %6.1f", label, own, other, ratio,
+               mark, q1, q3, kib / 1024
+        print best == "" ? "" : sprintf(" %6s", best)
     }'
 }
-printf '\nStreaming against a plain C++ loop over the same bytes, medians of %d interleaved runs\n' "$runs"
-printf '%-34s %8s %8s %9s %8s\n' "" "floor" "glyphora" "ratio" "MiB"
-printf '%-34s %8s %8s\n' "" "MB/s" "MB/s"
-row "--encode --plain, ASCII" "$work/ascii" enc_ascii
-row "--encode --plain, Cyrillic UTF-8" "$work/cyrillic" enc_cyrillic "$work/cyrillic_1251"
-row "--decode, codes of the ASCII text" "$work/ascii_codes" dec_ascii
-row "--decode, codes of the Cyrillic" "$work/cyrillic_codes" dec_cyrillic
-printf 'The floor of the Cyrillic encoding reads the text in windows-1251, a byte a character.\n'
-printf 'Target: each ratio at least %s. "!" marks a miss.\n' "$min_floor_ratio"
-awk -v big="$(median 2 "$work/dec_chr_list")" -v small="$(median 2 "$work/dec_chr_list_tenth")" \
-    -v mb="$(awk -v b="$(wc -c <"$work/chr_list")" 'BEGIN { print b / 1e6 }')" 'BEGIN {
-    printf "--decode of a Chr list, %.0f MB / a tenth: %.1f / %.1f MiB resident%s\n", mb,
-           big / 1024, small / 1024, (big <= 1.5 * small ? "" : " !")
+# The title $1 of a table whose floor is $2, its times in $3 (ms, MB/s).
+header() {
+    printf '\n%s\n' "$1"
+    printf '%-36s %9s %9s %-22s %6s' "$3" "glyphora" "$2" "   ratio (middle half)" MiB
+    [[ $3 = ms ]] && echo || printf ' %6s\n' best
+}
+
+text_mb=$(mb "$work/text")
+codes_mb=$(mb "$work/codes")
+header "The command line against od -An -v -tu1 on the same text, CPU time of $od_runs pairs" \
+    od MB/s
+row "--encode --plain, $(printf '%.0f' "$text_mb") MB" encode_od min "$min_speedup" \
+    "$text_mb" "$text_mb"
+row "--decode of its $(printf '%.0f' "$codes_mb") MB of codes" decode_od min "$min_speedup" \
+    "$codes_mb" "$text_mb"
+printf 'Target: both at least %d times od'"'"'s MB/s, each of its own input.\n' "$min_speedup"
+
+header "Streaming against a plain C++ loop, CPU time of $runs pairs" loop MB/s
+ascii_mb=$(mb "$work/ascii")
+cyrillic_mb=$(mb "$work/cyrillic")
+row "--encode --plain, ASCII" enc_ascii min "$min_floor_ratio" "$ascii_mb" "$ascii_mb"
+in_summary="-e --plain, Cyrillic UTF-8 / the loop on windows-1251" \
+    row "--encode --plain, Cyrillic UTF-8" enc_cyrillic min "$min_floor_ratio" "$cyrillic_mb" \
+    "$(mb "$work/cyrillic_1251")" times
+row "--decode, codes of the ASCII text" dec_ascii min "$min_floor_ratio" \
+    "$(mb "$work/ascii_codes")" "$(mb "$work/ascii_codes")"
+row "--decode, codes of the Cyrillic" dec_cyrillic min "$min_floor_ratio" \
+    "$(mb "$work/cyrillic_codes")" "$(mb "$work/cyrillic_codes")"
+printf 'MB/s of each one'"'"'s input; the ratio is of the times on the same characters, the share of\n'
+printf 'the loop'"'"'s speed that the program reaches. The loop of the Cyrillic encoding reads the text\n'
+printf 'in windows-1251, a byte a character. Target: each ratio at least %s.\n' "$min_floor_ratio"
+
+header "Start to exit, CPU time of $startup_runs pairs" floor ms
+row "glyphora --version" version max "$max_startup_ratio"
+row "glyphora --table" table max "$max_startup_ratio"
+in_summary="-a -e --plain, $short_chars characters / -e --plain, one page" \
+    row "-a -e --plain, $short_chars characters" all_pages max "$max_all_pages_ratio"
+read -r all_s one_s _ < <(summary all_pages)
+awk -v all="$all_s" -v one="$one_s" -v pages="$pages" 'BEGIN {
+    printf "The floor of --version and --table is a bare Qt Core program that prints one line,\n"
+    printf "that of -a -e --plain (%d pages) -e --plain of the same text in one page: %.3f ms\n",
+           pages, (all - one) / (pages - 1) * 1000
+    printf "for each further page.\n"
 }'
+printf 'Targets: --version and --table at most %s times the floor, every page at most %s times\n' \
+    "$max_startup_ratio" "$max_all_pages_ratio"
+printf 'one page.\n'
+
+# Memory: streamed, ten times the input may cost a little more, never ten times the memory.
+tenth_kib=$(median 3 encode_tenth)
+text_kib=$(median 3 encode_text)
+codes_kib=$(median 3 decode_codes)
+chr_kib=$(median 3 dec_chr_list)
+chr_tenth_kib=$(median 3 dec_chr_list_tenth)
+memory=$(awk -v tenth="$tenth_kib" -v text="$text_kib" -v codes="$codes_kib" \
+    -v codes_mb="$codes_mb" -v chr="$chr_kib" -v chr_tenth="$chr_tenth_kib" \
+    -v text_mb="$text_mb" -v chr_mb="$(mb "$work/chr_list")" 'BEGIN {
+    missed = 0
+    printf "\n%-36s %9s\n", "Memory, resident at most", "MiB"
+    printf "%-36s %9.1f\n", sprintf("--encode --plain, %.0f MB", text_mb / 10), tenth / 1024
+    mark = text <= 1.5 * tenth ? " " : "!"; missed += mark == "!"
+    printf "%-36s %9.1f%s (%.2f times the tenth)\n", sprintf("--encode --plain, %.0f MB", text_mb),
+           text / 1024, mark, text / tenth
+    per_byte = codes * 1024 / (codes_mb * 1e6)
+    mark = per_byte <= 4 ? " " : "!"; missed += mark == "!"
+    printf "%-36s %9.1f%s (%.2f bytes per input byte)\n", sprintf("--decode, %.0f MB", codes_mb),
+           codes / 1024, mark, per_byte
+    mark = chr <= 1.5 * chr_tenth ? " " : "!"; missed += mark == "!"
+    printf "%-36s %9.1f%s (%.1f MiB for a tenth)\n", sprintf("--decode of a Chr list, %.0f MB", chr_mb),
+           chr / 1024, mark, chr_tenth / 1024
+    printf "Targets: encoding and decoding a Chr list in memory that does not grow with the input,\n"
+    printf "decoding in at most 4 bytes per input byte.\n"
+    printf "missed %d\n", missed
+}')
+printf '%s\n' "$memory" | sed '$d'
+missed=$((missed + $(printf '%s\n' "$memory" | tail -n 1 | cut -d ' ' -f 2)))
+
+printf '"!" marks a miss of a median. '
+if ((missed == 0)); then
+    printf 'All targets of the command line met.\n'
+else
+    printf 'The command line missed %d targets.\n' "$missed"
+fi

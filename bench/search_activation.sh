@@ -3,14 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop search service against a bare core application that takes the same bus name,
 # in one run: each on a session bus of its own that starts it from an activation file, as a
-# desktop's bus does, timed from the first call to its answer, and per call once running.
+# desktop's bus does, timed from the first call to its answer, and per call once running;
+# the driver asks the two in pairs and gives the medians of the pairs' ratios.
 #
-#   bench/search_activation.sh [RUNS]   RUNS (default 15) times 4 activations of each, as one
+#   bench/search_activation.sh [RUNS]   RUNS (default 21) times 6 activations of each, as one
 #                                       start is short and the machines are noisy
 #   BENCH_BUILD=dir                     the Release build tree (default: build-bench)
+#   BENCH_SUMMARY=file                  where `make bench` gathers its summary (see summary.sh)
 set -euo pipefail
 
-runs=$((${1:-15} * 4))
+runs=$((${1:-21} * 6))
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-build-bench}
 [[ $build = /* ]] || build=$root/$build
@@ -23,6 +25,9 @@ for binary in "$program" "$floor" "$driver"; do
         exit 1
     fi
 done
+
+# shellcheck source=summary.sh
+source "$root/bench/summary.sh"
 
 work=$(mktemp -d)
 pids=()
@@ -55,4 +60,11 @@ start_bus() {
 }
 start_bus program "$program" --search-provider
 start_bus floor "$floor"
-"$driver" "$(head -n 1 "$work/program.address")" "$(head -n 1 "$work/floor.address")" "$runs"
+"$driver" "$(head -n 1 "$work/program.address")" "$(head -n 1 "$work/floor.address")" "$runs" |
+    tee "$work/driver"
+# The driver's line of the activation ends in its ratio, its middle half and the mark.
+ratio='[0-9.]* ([0-9.]* to [0-9.]*)'
+summary_line "search: activation to first answer / bare Qt Core program" \
+    "$(sed -n "s/^activation to first answer .* ms *\\($ratio\\).*/\\1/p" "$work/driver")" \
+    "$(sed -n 's/^Target: the activation \(at most [0-9.]*\) times.*/\1/p' "$work/driver")" \
+    "$(grep '^activation to first answer' "$work/driver")"

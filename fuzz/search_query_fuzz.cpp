@@ -5,30 +5,16 @@
 // accepted page.
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <string_view>
 
-#include "chartable/char_table.h"
 #include "fuzz_input.h"
 #include "search/answer.h"
 #include "search/query.h"
-#include "toolkit/no_character.h"
 
 namespace {
 
 using namespace glyphora;
-
-// Built once for each page, as the search builds it: building a table costs far more than
-// one run.
-const CharTable& TableOf(const CodePage& page) {
-    static std::map<std::string, CharTable> tables;
-    auto built = tables.find(page.Name());
-    if (built == tables.end()) {
-        built = tables.emplace(page.Name(), BuildShownCharTable(page)).first;
-    }
-    return built->second;
-}
 
 bool Ascii(std::string_view name) {
     return std::all_of(name.begin(), name.end(),
@@ -70,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (query->kind == Query::Kind::Repair) {
         return 0;
     }
-    const std::optional<Answer> answer = AnswerQuery(*query, page, TableOf(page), separator);
+    const std::optional<Answer> answer = AnswerQuery(*query, page, separator);
     if (!answer) {
         return 0;
     }
@@ -93,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(answer->description.empty() == (answer->count != 1));
     // What a title shows is the answer's, and holds no control character: a control code
     // alone shows as its mnemonic, a longer text leaves them out and counts them.
-    const Shown shown = ShownSymbols(answer->symbols, page, TableOf(page));
+    const Shown shown = ShownSymbols(answer->symbols, page);
     FUZZ_CHECK(answer->shown == shown.text && answer->hidden == shown.hidden);
     FUZZ_CHECK(shown.hidden <= answer->count);
     for (const char16_t c : shown.text) {

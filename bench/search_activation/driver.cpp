@@ -3,8 +3,10 @@
 
 // Times the search service against its floor, each on a session bus of its own that starts
 // it from an activation file: from the first call, which makes the bus start the program,
-// to its answer; then, with the program running, one call after another. The runs alternate
-// between the two, so that a drift of the machine spreads over both.
+// to its answer; then, with the program running, one call after another. The two are asked
+// in pairs, the floor first in every other run, and each run gives its own ratio: the
+// figures are the medians of those ratios, with the middle half of them (the quartiles), so
+// that the machine's drifts, which last longer than a run, cancel.
 //
 //   glyphora_search_bench PROGRAM_BUS FLOOR_BUS [RUNS]
 #include <signal.h>
@@ -17,6 +19,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include "quantile.h"
 
 namespace {
 
@@ -50,9 +54,17 @@ void Stop(QDBusConnection& bus) {
     }
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+double Median(const std::vector<double>& values) {
+    return glyphora::bench::Quantile(values, 0.5);
+}
+
+// Asks `first` and `second` in turn, `calls` times; the times of each go to its list.
+void AskInTurn(QDBusConnection& first, std::vector<double>& firstTimes, QDBusConnection& second,
+               std::vector<double>& secondTimes, int calls) {
+    for (int i = 0; i < calls; ++i) {
+        firstTimes.push_back(Ask(first));
+        secondTimes.push_back(Ask(second));
+    }
 }
 
 }  // namespace
@@ -70,33 +82,46 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "search bench: cannot reach the buses\n");
         return 1;
     }
-    std::vector<double> programStart, floorStart, ratios, programCall, floorCall;
+    std::vector<double> programStart, floorStart, startRatios, programCall, floorCall, callRatios;
     constexpr int kCalls = 50;
     for (int run = 0; run <= runs; ++run) {
-        const double p = Ask(program);
-        const double f = Ask(floor);
-        for (int i = 0; i < kCalls; ++i) {
-            programCall.push_back(Ask(program));
-            floorCall.push_back(Ask(floor));
+        std::vector<double> p, f, pCalls, fCalls;
+        if (run % 2 == 0) {
+            AskInTurn(program, p, floor, f, 1);
+            AskInTurn(program, pCalls, floor, fCalls, kCalls);
+        } else {
+            AskInTurn(floor, f, program, p, 1);
+            AskInTurn(floor, fCalls, program, pCalls, kCalls);
         }
         Stop(program);
         Stop(floor);
         // The first run fills the caches of the disk and the bus.
         if (run > 0) {
-            programStart.push_back(p);
-            floorStart.push_back(f);
-            ratios.push_back(p / f);
+            programStart.push_back(p[0]);
+            floorStart.push_back(f[0]);
+            startRatios.push_back(p[0] / f[0]);
+            programCall.insert(programCall.end(), pCalls.begin(), pCalls.end());
+            floorCall.insert(floorCall.end(), fCalls.begin(), fCalls.end());
+            callRatios.push_back(Median(pCalls) / Median(fCalls));
         }
     }
-    const double ratio = Median(ratios);
-    std::printf("search service, medians of %d activations and %d calls each:\n", runs,
-                static_cast<int>(programCall.size()));
-    std::printf("  activation to first answer   %8.2f ms   floor %8.2f ms   ratio %.2f%s\n",
-                Median(programStart) / 1000, Median(floorStart) / 1000, ratio,
-                ratio <= kMaxActivationRatio ? " " : "!");
-    std::printf("  one answer, service running  %8.1f us   floor %8.1f us   ratio %.2f\n",
-                Median(programCall), Median(floorCall), Median(programCall) / Median(floorCall));
-    std::printf("Target: activation at most %.2f times the floor's. \"!\" marks a miss.\n",
-                kMaxActivationRatio);
+    const double ratio = Median(startRatios);
+    std::printf(
+        "\nThe search service against a bare Qt Core program on the same name, %d runs of "
+        "%d calls:\n",
+        runs, kCalls + 1);
+    std::printf("%-30s %10s %10s   %s\n", "medians", "glyphora", "floor",
+                "ratio of the runs (middle half)");
+    std::printf("%-30s %7.2f ms %7.2f ms   %s%s\n", "activation to first answer",
+                Median(programStart) / 1000, Median(floorStart) / 1000,
+                glyphora::bench::RatioSpread(startRatios).c_str(),
+                ratio <= kMaxActivationRatio ? "" : " !");
+    std::printf("%-30s %7.1f us %7.1f us   %s\n", "one answer, service running",
+                Median(programCall), Median(floorCall),
+                glyphora::bench::RatioSpread(callRatios).c_str());
+    std::printf(
+        "Target: the activation at most %.2f times the floor's. \"!\" marks a miss of a "
+        "median.\n",
+        kMaxActivationRatio);
     return 0;
 }

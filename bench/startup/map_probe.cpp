@@ -4,10 +4,13 @@
 // Starts a program and prints how long its window took to be mapped on the X display, from
 // just before the program was started, and how much memory and how many shared objects the
 // program holds a second after that: "<milliseconds> <KiB> <objects>". Then it ends the
-// program.
+// program. With --map-only it ends the program as soon as its window is mapped and prints
+// the milliseconds alone, which spares the second of a run that only times the start.
 //
 // It waits for the map notification rather than polling, so that its own share of the time
 // is small and the same for every program it measures.
+//
+//   glyphora_startup_probe [--map-only] PROGRAM [ARGUMENTS...]
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,6 +24,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "window_watch.h"
@@ -70,8 +74,13 @@ void End(pid_t child) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const bool mapOnly = argc > 1 && std::string_view(argv[1]) == "--map-only";
+    if (mapOnly) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fputs("usage: glyphora_startup_probe PROGRAM [ARGUMENTS...]\n", stderr);
+        std::fputs("usage: glyphora_startup_probe [--map-only] PROGRAM [ARGUMENTS...]\n", stderr);
         return EXIT_FAILURE;
     }
     Display* display = glyphora::x11::OpenDisplay("glyphora_startup_probe");
@@ -92,13 +101,19 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     const Clock::time_point mapped = Clock::now();
+    const std::chrono::duration<double, std::milli> startup = mapped - started;
+    if (mapOnly) {
+        End(child);
+        XCloseDisplay(display);
+        std::printf("%.2f\n", startup.count());
+        return EXIT_SUCCESS;
+    }
     std::this_thread::sleep_for(kSettleTime);
     const long kib = ResidentKiB(child);
     const long objects = SharedObjects(child);
     End(child);
     XCloseDisplay(display);
 
-    const std::chrono::duration<double, std::milli> startup = mapped - started;
     std::printf("%.2f %ld %ld\n", startup.count(), kib, objects);
     return kib < 0 || objects < 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }

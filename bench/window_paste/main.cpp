@@ -3,8 +3,9 @@
 
 // The window under a large text: 100,000 characters pasted into the symbol box and converted
 // with Enter, offscreen, against its floor, two bare line edits doing the same, and beside
-// EncodeSymbols alone, all in one run and interleaved. The figures are medians, which a busy
-// machine disturbs least.
+// EncodeSymbols alone, all in one run and interleaved. The times are medians, which a busy
+// machine disturbs least, and each ratio is the median of the rounds' own ratios, with the
+// middle half of them, so that the machine's drifts, which last longer than a round, cancel.
 //
 //   glyphora_window_bench [RUNS]      RUNS defaults to 15
 #include <QApplication>
@@ -20,6 +21,7 @@
 
 #include "code_texts.h"
 #include "paste_jobs.h"
+#include "quantile.h"
 #include "toolkit/qt_text.h"
 
 namespace glyphora::bench {
@@ -68,8 +70,14 @@ void PrintRow(const Job& job) {
                 total.max);
 }
 
-double MedianTotal(const Job& job) {
-    return SpreadOf(job.times, [](const PasteTimes& t) { return t.Total(); }).median;
+// The rounds' ratios of the total times of `job` to those of `floor`, which ran in the same
+// rounds.
+std::vector<double> RatiosOf(const Job& job, const Job& floor) {
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < job.times.size(); ++round) {
+        ratios.push_back(job.times[round].Total() / floor.times[round].Total());
+    }
+    return ratios;
 }
 
 int Run(int runs) {
@@ -99,13 +107,12 @@ int Run(int runs) {
     for (const Job& job : table) {
         PrintRow(job);
     }
-    const double pure = MedianTotal(table[0]);
-    const double bare = MedianTotal(table[1]);
+    std::printf("%-24s %-32s %s\n", "ratios of the rounds", "window / bare line edits (floor)",
+                "window / EncodeSymbols");
     for (std::size_t i = 2; i < table.size(); ++i) {
-        const double window = MedianTotal(table[i]);
-        std::printf(
-            "%-24s window / bare line edits (the floor) %.2f   window / EncodeSymbols %.0f\n",
-            table[i].name, window / bare, window / pure);
+        std::printf("%-24s %-32s %s\n", table[i].name,
+                    RatioSpread(RatiosOf(table[i], table[1])).c_str(),
+                    RatioSpread(RatiosOf(table[i], table[0]), "%.0f").c_str());
     }
     return EXIT_SUCCESS;
 }

@@ -6,7 +6,6 @@
 #include <QLocale>
 
 #include <cstdlib>
-#include <optional>
 #include <variant>
 
 #include "cli/commands.h"
@@ -34,20 +33,12 @@ ChosenPage ChooseCodePage(const Request& request) {
         }
         return std::get<CodePage>(std::move(opened));
     }
-    std::optional<PageRefusal> notOpened;
+    // Both are pages of the catalogue, built in: neither opens a converter.
     for (const std::string_view name : {LocalePageName(), kFallbackCodePage}) {
         OpenedPage opened = OpenCodePage(name);
         if (auto* page = std::get_if<CodePage>(&opened)) {
             return std::move(*page);
         }
-        auto& refusal = std::get<PageRefusal>(opened);
-        if (std::holds_alternative<PageRefusal::NotOpened>(refusal.reason)) {
-            notOpened = std::move(refusal);
-        }
-    }
-    // A page that glibc's iconv could not open is no proof that it has none.
-    if (notOpened) {
-        return std::move(*notOpened);
     }
     return NoSingleBytePage{};
 }

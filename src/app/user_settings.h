@@ -18,7 +18,8 @@ std::string_view LocalePageName();
 // The decimal separator of the user's number settings.
 char16_t UserDecimalSeparator();
 
-// glibc's iconv converts no single-byte page at all, not even the fallback.
+// The glibc that built the program converted no single-byte page at all, not even the
+// fallback.
 struct NoSingleBytePage {};
 using ChosenPage = std::variant<CodePage, PageRefusal, NoSingleBytePage>;
 

@@ -38,8 +38,10 @@ Text PrintableTitle(int code, const Text& simb) {
     return Concat(texts::kSymbolPrefix, texts::kCurlyNames[static_cast<std::size_t>(code - 123)]);
 }
 
-CharRow BuildRow(int code, const CodePage& page, const NoCharacterTexts& noCharacter) {
-    const Text chr(1, page.Chr(static_cast<Code>(code)));
+}  // namespace
+
+CharRow BuildCharRow(const CodePage& page, Code code, const NoCharacterTexts& noCharacter) {
+    const Text chr(1, page.Chr(code));
     if (code <= kSpace) {
         const auto& control = texts::kControlCodes[static_cast<std::size_t>(code)];
         return {
@@ -69,7 +71,7 @@ CharRow BuildRow(int code, const CodePage& page, const NoCharacterTexts& noChara
             .Note = Text(texts::kDelNote),
         };
     }
-    if (!page.Defined(static_cast<Code>(code))) {
+    if (!page.Defined(code)) {
         return {
             .Simb = noCharacter.simb,
             .Title = noCharacter.title,
@@ -87,12 +89,10 @@ CharRow BuildRow(int code, const CodePage& page, const NoCharacterTexts& noChara
     };
 }
 
-}  // namespace
-
 CharTable BuildCharTable(const CodePage& page, const NoCharacterTexts& noCharacter) {
     CharTable table;
-    for (int code = 0; code < 256; ++code) {
-        table[static_cast<std::size_t>(code)] = BuildRow(code, page, noCharacter);
+    for (unsigned code = 0; code < 256; ++code) {
+        table[code] = BuildCharRow(page, static_cast<Code>(code), noCharacter);
     }
     return table;
 }
@@ -105,14 +105,17 @@ Text ListCaption(const CharTable& table, Code code) {
     return caption;
 }
 
-Text DescriptionText(const CharTable& table, Code code) {
-    const CharRow& row = table[code];
+Text DescriptionText(const CharRow& row) {
     Text text;
     text.reserve(12 + row.Title.size() + row.Family.size() + row.Class.size() + row.Note.size());
     text.append(u"   ").append(row.Title).append(u"\r\n");
     text.append(row.Family).append(u" ").append(row.Class).append(u"\r\n");
     text.append(u"   ").append(row.Note);
     return text;
+}
+
+Text DescriptionText(const CharTable& table, Code code) {
+    return DescriptionText(table[code]);
 }
 
 }  // namespace glyphora

@@ -34,10 +34,14 @@ struct NoCharacterTexts {
 // that it leaves undefined has the texts of `noCharacter`.
 CharTable BuildCharTable(const CodePage& page, const NoCharacterTexts& noCharacter);
 
+// The row of `code` in that table, built alone, for a front end that needs a row or two.
+CharRow BuildCharRow(const CodePage& page, Code code, const NoCharacterTexts& noCharacter);
+
 // "Code 65 = Simb A": the row's text in the list of codes.
 Text ListCaption(const CharTable& table, Code code);
 
 // The three lines of the description panel (name; family and class; note), CR LF between.
+Text DescriptionText(const CharRow& row);
 Text DescriptionText(const CharTable& table, Code code);
 
 }  // namespace glyphora

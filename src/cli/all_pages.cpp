@@ -50,7 +50,7 @@ int EncodeOnEveryPage(std::span<const Text> texts, bool plain) {
         return outcome.Finish(out);
     }
     bool anyPage = false;
-    outcome.PageUnopened(ForEachAcceptedCodePage([&](const CodePage& page) {
+    ForEachAcceptedCodePage([&](const CodePage& page) {
         std::size_t withoutCode = 0;
         const std::string codes = EncodeSymbolsUtf8(*text, !plain, page, withoutCode);
         // A page that cannot hold the whole text is no answer.
@@ -61,7 +61,7 @@ int EncodeOnEveryPage(std::span<const Text> texts, bool plain) {
             anyPage = true;
         }
         return !out.Stopped();
-    }));
+    });
     const int status = outcome.Finish(out);
     if (status == kDone && !anyPage) {
         Say(Translate("Messages", "no code page has a code for every character of the text")
@@ -82,7 +82,7 @@ int DecodeOnEveryPage(std::span<const Text> codes, char16_t decimalSeparator) {
         *text = Text(WithoutLastLineBreak(*text));
     }
     std::optional<Text> corrected;
-    outcome.PageUnopened(ForEachAcceptedCodePage([&](const CodePage& page) {
+    ForEachAcceptedCodePage([&](const CodePage& page) {
         DecodeResult result = DecodeCodes(*text, page, decimalSeparator);
         WritePageName(page, out);
         WriteText(result.symbols, out);
@@ -90,7 +90,7 @@ int DecodeOnEveryPage(std::span<const Text> codes, char16_t decimalSeparator) {
         // The same in every page, so said once.
         corrected = std::move(result.corrected);
         return !out.Stopped();
-    }));
+    });
     // The note follows the output it is about.
     out.Flush();
     LoneNumber lone;

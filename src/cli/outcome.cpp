@@ -11,7 +11,6 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/page_refusal.h"
 #include "cli/streams.h"
 #include "messages/catalogues.h"
 #include "messages/output.h"
@@ -61,10 +60,6 @@ int Outcome::Finish(Output& out) const {
     if (holdError_ != 0) {
         SayWith(QT_TRANSLATE_NOOP("Messages", "cannot hold the codes of the text on disk: %1"),
                 QString::fromLocal8Bit(std::strerror(holdError_)));
-        status = kBadInput;
-    }
-    if (unopened_) {
-        Say(RefusalMessage(PageRefusal{unopened_->name, PageRefusal::NotOpened{unopened_->error}}));
         status = kBadInput;
     }
     if (invalidAt_) {

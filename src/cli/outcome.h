@@ -6,10 +6,8 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <utility>
 
 #include "codepage/code_page.h"
-#include "codepage/code_page_catalog.h"
 #include "codepage/text.h"
 
 namespace glyphora {
@@ -33,8 +31,6 @@ class Outcome {
     bool ReadWhole(bool read, std::optional<std::size_t> invalidAt);
     // The codes held back on disk could not be written or read (errno tells why).
     void HoldFailed();
-    // A page of the catalogue that could not be opened cut the run short.
-    void PageUnopened(std::optional<UnopenedPage> unopened) { unopened_ = std::move(unopened); }
 
     // Flushes `out`, says what went wrong and gives the exit status. A reader that went
     // away ends the run quietly and successfully: it chose to read no more.
@@ -47,7 +43,6 @@ class Outcome {
     std::optional<std::size_t> invalidAt_;
     int readError_ = 0;
     int holdError_ = 0;
-    std::optional<UnopenedPage> unopened_;
 };
 
 // The one text of `texts`, else the whole of standard input; nothing when the input cannot

@@ -58,12 +58,10 @@ int Describe(Code code, const CodePage& page) {
 int ListCodePages(std::string_view localePage) {
     Outcome outcome;
     Output out(STDOUT_FILENO);
-    std::optional<UnopenedPage> unopened;
-    for (const std::string& name : AcceptedCodePages(&unopened)) {
+    for (const std::string& name : AcceptedCodePages()) {
         out.Write(name);
         out.Write(name == localePage ? " (locale)\n" : "\n");
     }
-    outcome.PageUnopened(std::move(unopened));
     return outcome.Finish(out);
 }
 

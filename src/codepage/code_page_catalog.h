@@ -5,13 +5,13 @@
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "codepage/code_page.h"
+#include "codepage/page_catalogue.h"
 #include "codepage/page_check.h"
 
 namespace glyphora {
@@ -40,38 +40,22 @@ using OpenedPage = std::variant<CodePage, PageRefusal>;
 
 // The page that iconv knows by `name`, in any case and by any of iconv's names, called by
 // its one canonical name; or why it cannot serve. The page must be single-byte, ASCII
-// below 128 and, when it is named for a language, hold that language's letters.
+// below 128 and, when it is named for a language, hold that language's letters. A page that
+// `name` gives by the catalogue's name, in any case, is its built-in table and opens no
+// converter; any other name is opened with iconv, and named by the built-in table it equals.
 OpenedPage OpenCodePage(std::string_view name);
 
-// Why a page of the catalogue that glibc has could not be opened.
-struct UnopenedPage {
-    std::string name;
-    int error = 0;  // errno: EMFILE, ENOMEM...
-};
+// The canonical names of every page that OpenCodePage accepts, in the order of the
+// catalogue: the pages that locales choose first. A page that the build's glibc lacked is
+// left out.
+std::vector<std::string> AcceptedCodePages();
 
-// The canonical names of every page that OpenCodePage accepts with this C library, in the
-// order of the catalogue: the pages that locales choose first. A page that this C library
-// lacks is left out; one that it cannot open for another reason (no descriptor, no memory)
-// ends the list there, and is put in `unopened` if given.
-std::vector<std::string> AcceptedCodePages(std::optional<UnopenedPage>* unopened = nullptr);
+// Calls `visit` with each page that AcceptedCodePages names, in its order, until `visit`
+// returns false.
+void ForEachAcceptedCodePage(const std::function<bool(const CodePage&)>& visit);
 
-// A family of code pages as users know them, by its caption in English, which the window
-// translates in the context "CodePages".
-struct PageFamily {
-    const char* caption;
-};
-
-// The families in the order of the catalogue.
-std::span<const PageFamily* const> PageFamilies();
-
-// The family of the page that the catalogue calls `name`; the last family, "Other", for a
-// page it does not hold.
-const PageFamily& CodePageFamily(std::string_view name);
-
-// Calls `visit` with each page that AcceptedCodePages names, in its order, each opened once,
-// until `visit` returns false. A page that cannot be opened (see AcceptedCodePages) ends the
-// visits: it is given back.
-std::optional<UnopenedPage> ForEachAcceptedCodePage(
-    const std::function<bool(const CodePage&)>& visit);
+// The table of the page that the catalogue calls `name`, in any case, as the
+// build's glibc gave it; nothing for a page that glibc lacked or the catalogue does not hold.
+const ByteTable* CataloguedTable(std::string_view name);
 
 }  // namespace glyphora

@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "codepage/byte_table.h"
+#include "codepage/code_page_catalog.h"
 
 namespace glyphora::repair {
 namespace {
 
 std::optional<GarblePage> LoadPage(std::string_view name) {
-    const std::optional<ByteTable> table = ReadByteTable(name);
-    if (!table) {
+    const ByteTable* table = CataloguedTable(name);
+    if (table == nullptr) {
         return std::nullopt;
     }
     GarblePage garble{CodePage::FromTable(std::string(name), *table), {}, {}};

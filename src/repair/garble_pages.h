@@ -31,7 +31,8 @@ struct GarblePage {
     std::bitset<256> undefined;
 };
 
-// The pages of kGarblePageNames that glibc converts, in that order, loaded once.
+// The pages of kGarblePageNames that the build's glibc converted, in that order, made once
+// from their built-in tables.
 std::span<const GarblePage> GarblePages();
 
 }  // namespace glyphora::repair

@@ -9,6 +9,7 @@
 #include "convert/decode_codes.h"
 #include "repair/read_back.h"
 #include "repair/readings.h"
+#include "toolkit/no_character.h"
 
 namespace glyphora::search {
 namespace {
@@ -28,15 +29,15 @@ bool PageHolds(TextView text, const CodePage& page) {
 }
 
 // The name line of the description panel, "   National characters: simbol Ж".
-Text FirstLine(const CharTable& table, Code code) {
-    const Text description = DescriptionText(table, code);
+Text FirstLine(const CodePage& page, Code code) {
+    const Text description = DescriptionText(BuildShownCharRow(page, code));
     const TextView line = TextView(description).substr(0, description.find(u"\r\n"));
     return Text(TrimBlanks(line));
 }
 
 }  // namespace
 
-std::optional<Answer> AnswerQuery(const Query& query, const CodePage& page, const CharTable& table,
+std::optional<Answer> AnswerQuery(const Query& query, const CodePage& page,
                                   char16_t decimalSeparator) {
     Answer answer{query.kind, {}, {}, 0, {}, {}, 0};
     // The codes asked for, read as the code box reads them; those of the characters asked
@@ -67,28 +68,28 @@ std::optional<Answer> AnswerQuery(const Query& query, const CodePage& page, cons
     }
     answer.count = codes.size();
     if (answer.count == 1) {
-        answer.description = FirstLine(table, static_cast<Code>(codes.front()));
+        answer.description = FirstLine(page, static_cast<Code>(codes.front()));
     }
-    Shown shown = ShownSymbols(answer.symbols, page, table);
+    Shown shown = ShownSymbols(answer.symbols, page);
     answer.shown = std::move(shown.text);
     answer.hidden = shown.hidden;
     return answer;
 }
 
-std::optional<Repaired> RepairText(TextView text, const CodePage& page, const CharTable& table) {
+std::optional<Repaired> RepairText(TextView text, const CodePage& page) {
     const std::optional<repair::Reading> best = repair::BestRepair(repair::RankReadings(text));
     if (!best) {
         return std::nullopt;
     }
     Repaired repaired;
     repaired.reading = repair::ReadBackText(text, best->garbling).value();
-    repaired.shown = ShownSymbols(repaired.reading, page, table).text;
+    repaired.shown = ShownSymbols(repaired.reading, page).text;
     repaired.written = repair::WrittenName(best->garbling);
     repaired.read = repair::ReadName(best->garbling);
     return repaired;
 }
 
-Shown ShownSymbols(TextView symbols, const CodePage& page, const CharTable& table) {
+Shown ShownSymbols(TextView symbols, const CodePage& page) {
     Shown shown;
     std::size_t end = 0;
     const char32_t first = symbols.empty() ? U'\0' : NextChar(symbols, end);
@@ -98,7 +99,7 @@ Shown ShownSymbols(TextView symbols, const CodePage& page, const CharTable& tabl
         if (first >= 0x80 && IsControl(first)) {
             shown.hidden = 1;
         } else if (page.Holds(first)) {
-            shown.text = table[page.Asc(first)].Simb;
+            shown.text = BuildShownCharRow(page, page.Asc(first)).Simb;
         } else {
             // U+FFFD, which a code without a character decodes to.
             shown.text = Text(symbols);

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "chartable/char_table.h"
 #include "codepage/code_page.h"
 #include "codepage/text.h"
 #include "search/query.h"
@@ -31,9 +30,10 @@ struct Answer {
     bool operator==(const Answer&) const = default;
 };
 
-// The answer of `query` in `page`, whose table is `table`; nothing when a character has no
-// code in the page or the code text decodes to nothing.
-std::optional<Answer> AnswerQuery(const Query& query, const CodePage& page, const CharTable& table,
+// The answer of `query` in `page`; nothing when a character has no code in the page or the
+// code text decodes to nothing. Of the page's character table, only the row that the answer
+// shows is built.
+std::optional<Answer> AnswerQuery(const Query& query, const CodePage& page,
                                   char16_t decimalSeparator);
 
 // A garbled text read back (see RankReadings): the reading, as a result's title shows it, and
@@ -47,9 +47,9 @@ struct Repaired {
     bool operator==(const Repaired&) const = default;
 };
 
-// The repair of the garbled `text`, shown as the characters of `page`, whose table is
-// `table`; nothing when it reads best as it is.
-std::optional<Repaired> RepairText(TextView text, const CodePage& page, const CharTable& table);
+// The repair of the garbled `text`, shown as the characters of `page`; nothing when it reads
+// best as it is.
+std::optional<Repaired> RepairText(TextView text, const CodePage& page);
 
 // What a result's title shows of `symbols`, the characters of `page`, with the number of
 // characters it leaves out. The fonts of GNOME Shell and KRunner draw no control character,
@@ -62,6 +62,6 @@ struct Shown {
 
     bool operator==(const Shown&) const = default;
 };
-Shown ShownSymbols(TextView symbols, const CodePage& page, const CharTable& table);
+Shown ShownSymbols(TextView symbols, const CodePage& page);
 
 }  // namespace glyphora::search

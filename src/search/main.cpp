@@ -40,15 +40,12 @@ int SearchMain(const CodePage& page, char16_t decimalSeparator) {
     if (!bus.registerObject(path, &object, QDBusConnection::ExportAdaptors)) {
         return CannotServe(Translate("Search", "cannot serve %1 on the session bus").arg(path));
     }
-    // The object is ready before the name is taken, so that the bus's first call finds it.
+    // The object is ready before the name is taken, so that the bus's first call finds it, and
+    // nothing else comes after: the bus sends that call as soon as the name is taken.
     if (!bus.registerService(name)) {
         return CannotServe(Translate("Search", "cannot take the name %1: %2")
                                .arg(name, bus.lastError().message().trimmed()));
     }
-    // The session ends with its bus, and so does the service.
-    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
-                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
-                QCoreApplication::instance(), SLOT(quit()));
     return QCoreApplication::exec();
 }
 

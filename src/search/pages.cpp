@@ -20,7 +20,7 @@ void ToFront(List& list, typename List::iterator item) {
 
 }  // namespace
 
-const PageWithTable* Pages::Find(std::string_view name) {
+const CodePage* Pages::Find(std::string_view name) {
     if (name.empty()) {
         return &default_;
     }
@@ -35,7 +35,7 @@ const PageWithTable* Pages::Find(std::string_view name) {
         if (known->page.empty()) {
             return nullptr;
         }
-        if (const PageWithTable* open = Opened(known->page)) {
+        if (const CodePage* open = Opened(known->page)) {
             return open;
         }
     }
@@ -50,7 +50,7 @@ const PageWithTable* Pages::Find(std::string_view name) {
     }
     CodePage& page = std::get<CodePage>(opened);
     Remember(asked, page.Name());
-    if (const PageWithTable* open = Opened(page.Name())) {
+    if (const CodePage* open = Opened(page.Name())) {
         return open;
     }
     return Open(std::move(page));
@@ -66,25 +66,25 @@ void Pages::Remember(const std::string& asked, const std::string& page) {
     names_.front().page = page;
 }
 
-const PageWithTable* Pages::Opened(const std::string& canonical) {
-    if (canonical == default_.page.Name()) {
+const CodePage* Pages::Opened(const std::string& canonical) {
+    if (canonical == default_.Name()) {
         return &default_;
     }
     const auto open = std::find_if(pages_.begin(), pages_.end(),
-                                   [&](const auto& p) { return p->page.Name() == canonical; });
+                                   [&](const CodePage& p) { return p.Name() == canonical; });
     if (open == pages_.end()) {
         return nullptr;
     }
     ToFront(pages_, open);
-    return open->get();
+    return &*open;
 }
 
-const PageWithTable* Pages::Open(CodePage page) {
-    pages_.push_front(std::make_unique<PageWithTable>(std::move(page)));
+const CodePage* Pages::Open(CodePage page) {
+    pages_.push_front(std::move(page));
     if (pages_.size() > kMostPages) {
         pages_.pop_back();
     }
-    return pages_.front().get();
+    return &pages_.front();
 }
 
 }  // namespace glyphora::search

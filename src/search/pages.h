@@ -4,24 +4,12 @@
 #pragma once
 
 #include <list>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "chartable/char_table.h"
 #include "codepage/code_page.h"
-#include "toolkit/no_character.h"
 
 namespace glyphora::search {
-
-// A code page with its character table, built once.
-struct PageWithTable {
-    explicit PageWithTable(CodePage opened)
-        : page(std::move(opened)), table(BuildShownCharTable(page)) {}
-
-    CodePage page;
-    CharTable table;
-};
 
 // The pages that queries name, kept open between queries: a service runs for many queries,
 // and opening a page by an alias compares it with the whole catalogue. Whatever names any
@@ -34,7 +22,7 @@ class Pages {
 
     // The page a query names, or the default one for an empty name; nothing for a name that
     // is not an accepted code page. Valid until the next call.
-    const PageWithTable* Find(std::string_view name);
+    const CodePage* Find(std::string_view name);
 
     // How many pages are open besides the default one, and how many names are remembered.
     std::size_t OpenPages() const { return pages_.size(); }
@@ -57,14 +45,14 @@ class Pages {
     // Remembers the page that `asked` opens, as the most recent name.
     void Remember(const std::string& asked, const std::string& page);
     // The page called `canonical`, if it is open, as the most recent page.
-    const PageWithTable* Opened(const std::string& canonical);
+    const CodePage* Opened(const std::string& canonical);
     // Keeps `page` open, as the most recent page, closing the least recent if too many are.
-    const PageWithTable* Open(CodePage page);
+    const CodePage* Open(CodePage page);
 
-    PageWithTable default_;
+    CodePage default_;
     // The most recent first.
     std::list<Name> names_;
-    std::list<std::unique_ptr<PageWithTable>> pages_;
+    std::list<CodePage> pages_;
 };
 
 }  // namespace glyphora::search

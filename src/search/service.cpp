@@ -64,27 +64,39 @@ Service::Service(const CodePage& defaultPage, char16_t decimalSeparator)
 
 void Service::Touch() {
     idle_.start();
+    if (watchesTheBus_) {
+        return;
+    }
+    watchesTheBus_ = true;
+    // Qt D-Bus adds the watch on its connection's thread and waits for it there, which the
+    // call that started the service need not wait for.
+    QTimer::singleShot(0, this, [] {
+        QDBusConnection::sessionBus().connect(
+            QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+            QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
+            QCoreApplication::instance(), SLOT(quit()));
+    });
 }
 
 std::optional<Service::Found> Service::Look(const QString& search) {
     const Text words = JoinedWords(ToText(search));
     const std::optional<Query> query = ReadQuery(words);
-    const PageWithTable* page = query ? pages_.Find(query->page) : nullptr;
+    const CodePage* page = query ? pages_.Find(query->page) : nullptr;
     if (page == nullptr) {
         return std::nullopt;
     }
     if (query->kind == Query::Kind::Repair) {
-        std::optional<Repaired> repaired = RepairText(query->text, page->page, page->table);
+        std::optional<Repaired> repaired = RepairText(query->text, *page);
         if (!repaired) {
             return std::nullopt;
         }
-        return Found{ToQString(words), std::move(*repaired), &page->page};
+        return Found{ToQString(words), std::move(*repaired), page};
     }
-    std::optional<Answer> answer = AnswerQuery(*query, page->page, page->table, decimalSeparator_);
+    std::optional<Answer> answer = AnswerQuery(*query, *page, decimalSeparator_);
     if (!answer) {
         return std::nullopt;
     }
-    return Found{ToQString(words), std::move(*answer), &page->page};
+    return Found{ToQString(words), std::move(*answer), page};
 }
 
 std::optional<Result> Service::Find(const QString& search) {

@@ -52,7 +52,8 @@ class Service : public QObject {
     // no result.
     void Open(const QString& search, bool always);
 
-    // A call came: the idle time starts again.
+    // A call came: the idle time starts again. Once the first is answered, the service also
+    // ends with its bus, as the session does.
     void Touch();
 
   private:
@@ -66,6 +67,7 @@ class Service : public QObject {
     Pages pages_;
     const char16_t decimalSeparator_;
     QTimer idle_;
+    bool watchesTheBus_ = false;
 };
 
 }  // namespace glyphora::search

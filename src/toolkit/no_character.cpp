@@ -38,4 +38,9 @@ CharTable BuildShownCharTable(const CodePage& page) {
     return BuildCharTable(page, AnyUndefined(page) ? NoCharacterWords(page) : NoCharacterTexts{});
 }
 
+CharRow BuildShownCharRow(const CodePage& page, Code code) {
+    return BuildCharRow(page, code,
+                        page.Defined(code) ? NoCharacterTexts{} : NoCharacterWords(page));
+}
+
 }  // namespace glyphora

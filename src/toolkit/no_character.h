@@ -13,4 +13,8 @@ namespace glyphora {
 // page that has such a code.
 CharTable BuildShownCharTable(const CodePage& page);
 
+// The row of `code` in that table, built alone; the catalogues are loaded only for a code that
+// the page leaves undefined.
+CharRow BuildShownCharRow(const CodePage& page, Code code);
+
 }  // namespace glyphora

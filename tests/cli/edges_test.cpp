@@ -88,25 +88,32 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"decode, disk full", InShell(ExecWith(">/dev/full"), {"-d", "65"}), "",
              CannotWrite(kNoSpace), 1}));
 
-// A page that glibc cannot open for want of descriptors is not called unknown, in
-// any mode: nor is it left out of the pages that a mode goes through.
-const std::string kFirstPageUnopened =
-    "glyphora: cannot open code page \"windows-1252\": Too many open files\n";
+// A page named by a name outside the catalogue is opened with glibc's iconv: when it cannot
+// be for want of descriptors, it is not called unknown. The catalogue's pages are built in
+// and need none.
 INSTANTIATE_TEST_SUITE_P(
     PagesWithoutDescriptors, Runs,
     testing::Values(
-        Case{"the page asked for", InShell("ulimit -n 4; " + ExecWith(""), {"-p", "KOI8-R", "-t"}),
-             "", "glyphora: cannot open code page \"KOI8-R\": Too many open files\n", 1},
-        Case{"the locale's page", InShell("ulimit -n 4; " + ExecWith(""), {"-d", "65"}), "",
-             kFirstPageUnopened, 1},
-        Case{"the list of pages", InShell("ulimit -n 4; " + ExecWith(""), {"--list-code-pages"}),
-             "", kFirstPageUnopened, 1},
-        Case{"decoding on every page", InShell("ulimit -n 4; " + ExecWith(""), {"-a", "-d", "65"}),
-             "", kFirstPageUnopened, 1},
-        Case{"encoding on every page", InShell("ulimit -n 4; " + ExecWith(""), {"-a", "-e", "Hi"}),
-             "", kFirstPageUnopened, 1},
-        Case{"the description", InShell("ulimit -n 4; " + ExecWith(""), {"--describe", "65"}), "",
-             kFirstPageUnopened, 1}));
+        Case{"a page by an alias", InShell("ulimit -n 4; " + ExecWith(""), {"-p", "koi8r", "-t"}),
+             "", "glyphora: cannot open code page \"koi8r\": Too many open files\n", 1},
+        Case{"the page asked for",
+             InShell("ulimit -n 4; " + ExecWith(""), {"-p", "KOI8-R", "-e", "--plain", "Ж"}),
+             "246\n", "", 0},
+        Case{"the locale's page", InShell("ulimit -n 4; " + ExecWith(""), {"-d", "65"}), "A\n", "",
+             0}));
+
+// The modes that go through every page of the catalogue open no converter either.
+TEST(PagesWithoutDescriptors, EveryPageOfTheCatalogue) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--list-code-pages"}, {"-a", "-d", "65"}, {"-a", "-e", "Hi"}, {"-r", "Ïðèâåò"}}) {
+        const Ran unlimited = RunProgram(Args(arguments));
+        const Ran limited = RunProgram(InShell("ulimit -n 4; " + ExecWith(""), arguments));
+        EXPECT_EQ(limited.out, unlimited.out) << arguments.front() << " " << arguments.back();
+        EXPECT_EQ(limited.err, unlimited.err) << arguments.front() << " " << arguments.back();
+        EXPECT_EQ(limited.status, unlimited.status) << arguments.front() << " " << arguments.back();
+        EXPECT_NE(unlimited.out, "") << arguments.front() << " " << arguments.back();
+    }
+}
 
 // What comes from outside is shown escaped in messages, never acting on the terminal.
 INSTANTIATE_TEST_SUITE_P(

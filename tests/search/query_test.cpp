@@ -81,11 +81,11 @@ class Answers : public testing::Test {
 
     std::optional<Answer> Ask(TextView search) {
         const std::optional<Query> query = ReadQuery(search);
-        const PageWithTable* page = query ? pages.Find(query->page) : nullptr;
+        const CodePage* page = query ? pages.Find(query->page) : nullptr;
         if (page == nullptr) {
             return std::nullopt;
         }
-        return AnswerQuery(*query, page->page, page->table, u'.');
+        return AnswerQuery(*query, *page, u'.');
     }
 };
 
@@ -114,8 +114,7 @@ TEST_F(Answers, RepairsGiveTheReadingAndItsPairOrNothing) {
     const auto repair = [&](TextView search) {
         const std::optional<Query> query = ReadQuery(search);
         EXPECT_EQ(query->kind, Kind::Repair);
-        const PageWithTable* page = pages.Find("");
-        return RepairText(query->text, page->page, page->table);
+        return RepairText(query->text, *pages.Find(""));
     };
     EXPECT_EQ(repair(u"repair Ïðèâåò"),
               (Repaired{u"Привет", u"Привет", "windows-1251", "windows-1252"}));
@@ -203,9 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
 // it once, and only the names asked for last are remembered.
 TEST(Pages, KeepsOnePageForAllItsNames) {
     Pages pages(Page("windows-1251"));
-    const PageWithTable* cp866 = pages.Find("cp866");
+    const CodePage* cp866 = pages.Find("cp866");
     ASSERT_NE(cp866, nullptr);
-    EXPECT_EQ(cp866->page.Name(), "CP866");
+    EXPECT_EQ(cp866->Name(), "CP866");
     for (int i = 1; i <= 300; ++i) {
         const std::string name = "cp866" + std::string(static_cast<std::size_t>(i % 50), '!') +
                                  std::string(static_cast<std::size_t>(i / 50), '#');
@@ -214,7 +213,7 @@ TEST(Pages, KeepsOnePageForAllItsNames) {
     EXPECT_EQ(pages.OpenPages(), 1U);
     EXPECT_EQ(pages.RememberedNames(), Pages::kMostNames);
     // The default page is not opened again under a name of its own.
-    EXPECT_EQ(pages.Find("cp1251!")->page.Name(), "windows-1251");
+    EXPECT_EQ(pages.Find("cp1251!")->Name(), "windows-1251");
     EXPECT_EQ(pages.OpenPages(), 1U);
 }
 
@@ -224,9 +223,9 @@ TEST(Pages, KeepsTheLastPagesOpenAndOpensOthersAgain) {
     ASSERT_GT(accepted.size(), Pages::kMostPages * 2);
     for (int round = 0; round < 2; ++round) {
         for (const std::string& name : accepted) {
-            const PageWithTable* page = pages.Find(name);
+            const CodePage* page = pages.Find(name);
             ASSERT_NE(page, nullptr) << name;
-            EXPECT_EQ(page->page.Name(), name);
+            EXPECT_EQ(page->Name(), name);
             EXPECT_LE(pages.OpenPages(), Pages::kMostPages);
         }
     }
@@ -264,11 +263,10 @@ void PrintTo(const ShownCase& c, std::ostream* os) {
 class ShowsSymbols : public testing::TestWithParam<ShownCase> {
   protected:
     static inline const CodePage page = Page("windows-1251");
-    static inline const CharTable table = TableOf(page);
 };
 
 TEST_P(ShowsSymbols, AsTheDesktopsFontsCanDrawThem) {
-    EXPECT_EQ(ShownSymbols(GetParam().symbols, page, table), GetParam().shown);
+    EXPECT_EQ(ShownSymbols(GetParam().symbols, page), GetParam().shown);
 }
 
 // A control code alone by the list's mnemonic; in a text, left out and counted. U+0098 stands
