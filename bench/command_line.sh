@@ -24,7 +24,7 @@
 # disturbs far less than the wall time.
 #
 #   bench/command_line.sh [RUNS]   RUNS pairs of each conversion against its loop (default
-#                                  21); against od, a seventh as many; of each start-up, ten
+#                                  21); against od, a quarter as many; of each start-up, ten
 #                                  times as many
 #   BENCH_BUILD=dir                the Release build tree (default: build-bench)
 #   BENCH_MB=n                     the size of the texts in MB (default 50)
@@ -32,7 +32,7 @@
 set -euo pipefail
 
 runs=${1:-21}
-od_runs=$(((runs + 6) / 7))
+od_runs=$(((runs + 3) / 4))
 startup_runs=$((runs * 10))
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-build-bench}
@@ -252,7 +252,8 @@ row() {
     [[ $mark = " " ]] || missed=$((missed + 1))
     if [[ -n ${in_summary:-} ]]; then
         summary_line "$in_summary" "$(printf '%.2f (%.2f to %.2f)' "$ratio" "$q1" "$q3")" \
-            "$([[ $bound = min ]] && echo at least || echo at most) $limit" "$mark"
+            "$([[ $bound = min ]] && echo at least || echo at most) $limit" "$mark" \
+            "${own_mb:+$(printf 'best runs %.2f' "$best")}"
     fi
     awk -v label="$label" -v own="$own" -v other="$other" -v ratio="$ratio" -v q1="$q1" \
         -v q3="$q3" -v best="$best" -v mark="$mark" -v kib="$kib" -v own_mb="$own_mb" \
