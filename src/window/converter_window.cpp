@@ -61,6 +61,14 @@ QFont CaptionFont() {
     return font;
 }
 
+// The window with its captions' face, set before its controls are made: each control then
+// takes the face as it is made, where Qt would otherwise carry a later change of the
+// window's face to every control and each of its parts, with a font change event for each.
+QWidget& WithCaptionFont(QWidget& window) {
+    window.setFont(CaptionFont());
+    return window;
+}
+
 // A code text made only of blanks converts to nothing.
 bool IsBlank(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == u' '; });
@@ -100,7 +108,7 @@ bool IsClickOrKeyUp(const QEvent& event) {
 
 ConverterWindow::ConverterWindow(CharTable table, const CodePage& page, char16_t decimalSeparator)
     : QWidget(nullptr, kWindowFlags),
-      Controls(CreateControls(*this)),
+      Controls(CreateControls(WithCaptionFont(*this))),
       reference_(std::make_unique<const Reference>(Reference{page, std::move(table)})),
       decimalSeparator_(decimalSeparator),
       frame_(new WindowFrame(*this, TwipsToPixels(kInnerWidth), TwipsToPixels(kOuterHeightClosed),
@@ -118,7 +126,6 @@ void ConverterWindow::setDesignedState() {
     setWindowIcon(AppIcon());
     setBackgroundRole(kWindowFace);
     setAutoFillBackground(true);
-    setFont(CaptionFont());
 
     symbolLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     codeLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);

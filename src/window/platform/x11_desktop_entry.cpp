@@ -8,8 +8,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <array>
-#include <cstdlib>
-#include <cstring>
+
+#include "window/platform/x11_atoms.h"
 
 namespace glyphora {
 namespace {
@@ -25,19 +25,7 @@ void NameDesktopEntryOnX11(QWidget& window, const QString& name) {
         return;
     }
     xcb_connection_t* connection = x11->connection();
-    // All names asked for at once: one round trip.
-    std::array<xcb_intern_atom_cookie_t, kAtomNames.size()> cookies{};
-    for (std::size_t i = 0; i < kAtomNames.size(); ++i) {
-        cookies[i] = xcb_intern_atom(
-            connection, 0, static_cast<std::uint16_t>(std::strlen(kAtomNames[i])), kAtomNames[i]);
-    }
-    std::array<xcb_atom_t, kAtomNames.size()> atoms{};
-    for (std::size_t i = 0; i < kAtomNames.size(); ++i) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
-        atoms[i] = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-    }
-    const auto [kdeHint, gtkHint, utf8] = atoms;
+    const auto [kdeHint, gtkHint, utf8] = InternAtoms(connection, kAtomNames);
     if (kdeHint == XCB_ATOM_NONE || gtkHint == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) {
         return;
     }

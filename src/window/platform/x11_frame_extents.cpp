@@ -13,10 +13,11 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "window/platform/x11_atoms.h"
 
 // Last: Xlib's macros clash with names in the headers above.
 #include <X11/Xlib.h>
@@ -35,20 +36,24 @@ struct FreeReply {
 template <typename T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const auto length = static_cast<std::uint16_t>(std::strlen(name));
-    const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+// The names of the hints that the window's frame takes, in this order.
+constexpr std::array kAtomNames{"_NET_FRAME_EXTENTS", "_NET_SUPPORTED",
+                                "_NET_REQUEST_FRAME_EXTENTS"};
 
-// The 32-bit values of `property` on `window`, if it has that type.
-std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t window,
+// The most atoms that _NET_SUPPORTED is read for.
+constexpr std::uint32_t kMaxSupported = 4096;
+
+xcb_get_property_cookie_t AskProperty(xcb_connection_t* connection, xcb_window_t window,
                                       xcb_atom_t property, xcb_atom_t type,
                                       std::uint32_t maxValues) {
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, maxValues),
-        nullptr));
+    return xcb_get_property(connection, 0, window, property, type, 0, maxValues);
+}
+
+// The 32-bit values of the property asked for by `cookie`, if it has the type `type`.
+std::vector<std::uint32_t> Property32(xcb_connection_t* connection,
+                                      xcb_get_property_cookie_t cookie, xcb_atom_t type) {
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->type != type || reply->format != 32) {
         return {};
     }
@@ -59,14 +64,22 @@ std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t
 // Left, right, top, bottom, in the X server's pixels.
 using Extents = std::array<std::uint32_t, 4>;
 
-std::optional<Extents> ReadExtents(xcb_connection_t* connection, xcb_window_t window,
-                                   xcb_atom_t extents) {
-    const std::vector<std::uint32_t> v =
-        Property32(connection, window, extents, XCB_ATOM_CARDINAL, 4);
+xcb_get_property_cookie_t AskExtents(xcb_connection_t* connection, xcb_window_t window,
+                                     xcb_atom_t extents) {
+    return AskProperty(connection, window, extents, XCB_ATOM_CARDINAL, 4);
+}
+
+std::optional<Extents> TakeExtents(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
+    const std::vector<std::uint32_t> v = Property32(connection, cookie, XCB_ATOM_CARDINAL);
     if (v.size() != 4) {
         return std::nullopt;
     }
     return Extents{v[0], v[1], v[2], v[3]};
+}
+
+std::optional<Extents> ReadExtents(xcb_connection_t* connection, xcb_window_t window,
+                                   xcb_atom_t extents) {
+    return TakeExtents(connection, AskExtents(connection, window, extents));
 }
 
 // Any client may write the extents, so they are taken only if a frame of that size fits
@@ -83,22 +96,10 @@ std::optional<QMargins> PlausibleFrame(const Extents& e, QSize screen) {
 }
 
 // A window manager is whoever redirects the structure requests of the root window.
-bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
-    const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, root), nullptr));
+bool WindowManagerRuns(xcb_connection_t* connection, xcb_get_window_attributes_cookie_t root) {
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, root, nullptr));
     return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
-}
-
-bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t hint) {
-    const std::vector<std::uint32_t> supported =
-        Property32(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-    return std::find(supported.begin(), supported.end(), hint) != supported.end();
-}
-
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-    const Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    return geometry ? geometry->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 bool IsExtentsChange(const xcb_generic_event_t& event, xcb_window_t window, xcb_atom_t extents) {
@@ -113,7 +114,7 @@ bool IsExtentsChange(const xcb_generic_event_t& event, xcb_window_t window, xcb_
 // reads every event of its own connection to the X server, and its event loop must not run
 // while the window is being shown.
 std::optional<Extents> AskWindowManager(const char* display, xcb_window_t window, xcb_window_t root,
-                                        xcb_atom_t extents) {
+                                        xcb_atom_t extents, xcb_atom_t request) {
     xcb_connection_t* own = xcb_connect(display, nullptr);
     const auto disconnect =
         std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>(own, xcb_disconnect);
@@ -123,14 +124,14 @@ std::optional<Extents> AskWindowManager(const char* display, xcb_window_t window
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(own, window, XCB_CW_EVENT_MASK, &mask);
 
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = window;
-    request.type = Atom(own, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request;
     xcb_send_event(own, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
+                   reinterpret_cast<const char*>(&message));
     xcb_flush(own);
 
     using Clock = std::chrono::steady_clock;
@@ -161,8 +162,15 @@ X11FrameExtents::X11FrameExtents(const QWindow& window, std::function<void()> ch
     }
     connection_ = x11->connection();
     window_ = static_cast<xcb_window_t>(window.winId());
-    root_ = RootOf(connection_, window_);
-    extentsAtom_ = Atom(connection_, "_NET_FRAME_EXTENTS");
+    // Asked for before the atoms, whose round trip brings its answer too.
+    const xcb_get_geometry_cookie_t geometry = xcb_get_geometry(connection_, window_);
+    const auto [extents, supported, request] = InternAtoms(connection_, kAtomNames);
+    extentsAtom_ = extents;
+    supportedAtom_ = supported;
+    requestAtom_ = request;
+    const Reply<xcb_get_geometry_reply_t> placed(
+        xcb_get_geometry_reply(connection_, geometry, nullptr));
+    root_ = placed ? placed->root : xcb_window_t{XCB_WINDOW_NONE};
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -205,25 +213,32 @@ void X11FrameExtents::request() {
     if (connection_ == nullptr || root_ == XCB_WINDOW_NONE) {
         return;
     }
-    if (!WindowManagerRuns(connection_, root_)) {
+    // All asked for at once, one round trip; its replies also tell that the server has taken
+    // every request that Qt sent before, so that the other connection below finds the window
+    // that Qt has just created, with its hints.
+    const xcb_get_window_attributes_cookie_t rootAttributes =
+        xcb_get_window_attributes(connection_, root_);
+    const xcb_get_property_cookie_t known = AskExtents(connection_, window_, extentsAtom_);
+    const xcb_get_property_cookie_t supported =
+        AskProperty(connection_, root_, supportedAtom_, XCB_ATOM_ATOM, kMaxSupported);
+    const bool managed = WindowManagerRuns(connection_, rootAttributes);
+    const std::optional<Extents> extents = TakeExtents(connection_, known);
+    const std::vector<std::uint32_t> hints = Property32(connection_, supported, XCB_ATOM_ATOM);
+    if (!managed) {
         margins_ = QMargins();
         return;
     }
-    if (const std::optional<Extents> known = ReadExtents(connection_, window_, extentsAtom_)) {
-        take(*known);
+    if (extents) {
+        take(*extents);
         return;
     }
-    if (!WindowManagerSupports(connection_, root_,
-                               Atom(connection_, "_NET_REQUEST_FRAME_EXTENTS"))) {
+    if (std::find(hints.begin(), hints.end(), requestAtom_) == hints.end()) {
         return;
     }
-    // The other connection must find the window that Qt has just created.
-    xcb_flush(connection_);
-    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     const char* display = x11->display() != nullptr ? XDisplayString(x11->display()) : nullptr;
     if (const std::optional<Extents> answer =
-            AskWindowManager(display, window_, root_, extentsAtom_)) {
+            AskWindowManager(display, window_, root_, extentsAtom_, requestAtom_)) {
         take(*answer);
     }
 }

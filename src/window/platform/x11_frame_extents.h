@@ -56,6 +56,8 @@ class X11FrameExtents : public QAbstractNativeEventFilter {
     std::uint32_t window_ = 0;
     std::uint32_t root_ = 0;
     std::uint32_t extentsAtom_ = 0;
+    std::uint32_t supportedAtom_ = 0;
+    std::uint32_t requestAtom_ = 0;
     std::function<void()> changed_;
     // In the X server's pixels.
     std::optional<QMargins> margins_;
