@@ -76,7 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // DecodeCodes is the whole text as the last piece, where the end is known. Fed in three
     // pieces, the last of them with the end, and a unit at a time, as standard input comes,
     // the text is read both ways until its end and decodes the same, holding no more of it
-    // than a single number can be long.
+    // than a single number can be long. A list fed a unit at a time is read a unit at a step,
+    // never by the step that takes a whole short number with its blank, which the whole text
+    // takes: the two readers are held to each other.
     const TextView whole = text;
     for (const std::size_t cut : {std::max<std::size_t>(text.size() / 3, 1), std::size_t{1}}) {
         CodesDecoder decoder(page, separator);

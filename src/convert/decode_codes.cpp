@@ -62,7 +62,42 @@ void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>&
     std::array<Unit, 4096> run;
     std::size_t inRun = 0;
     auto [value, inNumber] = state;
-    for (const char16_t c : s) {
+    const char16_t* at = s.data();
+    const char16_t* const end = at + s.size();
+    while (at != end) {
+        // The common shape, one to three digits and a blank, read in one step between two
+        // numbers; anything else takes the step of a single character below.
+        if (!inNumber && end - at >= 4) {
+            const unsigned d0 = at[0] - unsigned{u'0'};
+            const unsigned d1 = at[1] - unsigned{u'0'};
+            const unsigned d2 = at[2] - unsigned{u'0'};
+            std::size_t length = 0;
+            if (d0 <= 9) {
+                if (at[1] == u' ') {
+                    value = d0;
+                    length = 2;
+                } else if (d1 <= 9) {
+                    if (at[2] == u' ') {
+                        value = d0 * 10 + d1;
+                        length = 3;
+                    } else if (d2 <= 9 && at[3] == u' ') {
+                        value = d0 * 100 + d1 * 10 + d2;
+                        length = 4;
+                    }
+                }
+            }
+            if (length != 0) {
+                run[inRun++] = unitOf(Clamped(value));
+                if (inRun == run.size()) {
+                    out.append(run.data(), inRun);
+                    inRun = 0;
+                }
+                value = 0;
+                at += length;
+                continue;
+            }
+        }
+        const char16_t c = *at++;
         if (c >= u'0' && c <= u'9') {
             value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
             inNumber = true;

@@ -95,6 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{u"65.50", {255}, kNone}, DecodeCase{u".5", {5}, kNone},
                     DecodeCase{u"-5.", {5}, kNone}, DecodeCase{u"+5", {5}, kNone},
                     DecodeCase{u"1e3", {13}, kNone}, DecodeCase{u"\u0665", {}, kNone},
+                    // Numbers of one to three digits and a blank are read a whole number at a
+                    // step; whatever else comes between them, a unit at a time.
+                    DecodeCase{u"1 22 333 4444 5", {1, 22, 255, 255, 5}, kNone},
+                    DecodeCase{
+                        u"0 9 10 99 100 255 256 999 ", {0, 9, 10, 99, 100, 255, 255, 255}, kNone},
+                    DecodeCase{u"1 -2 3.5 4x5 6", {1, 2, 35, 45, 6}, kNone},
+                    DecodeCase{u"65\t66 67,68 69", {255, 255, 69}, kNone},
+                    DecodeCase{u"1  2   3    4", {1, 2, 3, 4}, kNone},
+                    DecodeCase{u"1 2 3 45", {1, 2, 3, 45}, kNone},
+                    DecodeCase{u"1 2 3 456", {1, 2, 3, 255}, kNone},
                     DecodeCase{Text(u"6\0"
                                     u"5",
                                     3),
@@ -129,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DecodeWithComma,
     testing::Values(CommaCase{u"65", {65}, kNone}, CommaCase{u"-65", {65}, u"65"},
                     CommaCase{u"300", {255}, u"255"}, CommaCase{u"1.5", {15}, kNone},
-                    CommaCase{u"2,5", {25}, kNone}, CommaCase{u"0.0001", {1}, kNone}));
+                    CommaCase{u"2,5", {25}, kNone}, CommaCase{u"0.0001", {1}, kNone},
+                    CommaCase{u"1 2,5 3.5 4", {1, 25, 35, 4}, kNone}));
 
 TEST(DecodeCodes, UsesThePagesCharacters) {
     EXPECT_EQ(DecodeCodes(u"192", Page("windows-1251"), u'.').symbols, u"\u0410");
@@ -186,6 +197,8 @@ TEST(CodesDecoder, DecodesPiecesAsTheWhole) {
                                      u"chr(5)cchr(6)chchr(7)chrchr(8)chr(c9)chr(1-2)chr((3)",
                                      u"chr(1)  chr(2) )  ",
                                      u"6 5",
+                                     u"1 22 333 4444 5 -6 7.5 8x9 10\t11 12 256 999 3",
+                                     u"9 99 999 9 99 999 ",
                                      u"ch r(5)",
                                      u"\n65"};
     for (const Text& text : texts) {
