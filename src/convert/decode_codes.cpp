@@ -61,6 +61,13 @@ void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>&
     // Gathered in a small buffer and appended in runs, which costs less than one at a time.
     std::array<Unit, 4096> run;
     std::size_t inRun = 0;
+    const auto give = [&](unsigned number) {
+        run[inRun++] = unitOf(Clamped(number));
+        if (inRun == run.size()) {
+            out.append(run.data(), inRun);
+            inRun = 0;
+        }
+    };
     auto [value, inNumber] = state;
     const char16_t* at = s.data();
     const char16_t* const end = at + s.size();
@@ -87,11 +94,7 @@ void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>&
                 }
             }
             if (length != 0) {
-                run[inRun++] = unitOf(Clamped(value));
-                if (inRun == run.size()) {
-                    out.append(run.data(), inRun);
-                    inRun = 0;
-                }
+                give(value);
                 value = 0;
                 at += length;
                 continue;
@@ -102,11 +105,7 @@ void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>&
             value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
             inNumber = true;
         } else if (c == u' ' && inNumber) {
-            run[inRun++] = unitOf(Clamped(value));
-            if (inRun == run.size()) {
-                out.append(run.data(), inRun);
-                inRun = 0;
-            }
+            give(value);
             value = 0;
             inNumber = false;
         }
