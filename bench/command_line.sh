@@ -24,7 +24,7 @@
 # disturbs far less than the wall time.
 #
 #   bench/command_line.sh [RUNS]   RUNS pairs of each conversion against its loop (default
-#                                  21); against od, a seventh as many; of each start-up, ten
+#                                  21); against od, a quarter as many; of each start-up, ten
 #                                  times as many
 #   BENCH_BUILD=dir                the Release build tree (default: build-bench)
 #   BENCH_MB=n                     the size of the texts in MB (default 50)
@@ -32,7 +32,7 @@
 set -euo pipefail
 
 runs=${1:-21}
-od_runs=$(((runs + 6) / 7))
+od_runs=$(((runs + 3) / 4))
 startup_runs=$((runs * 10))
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-build-bench}
@@ -64,19 +64,27 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8
 
+# Writes standard input to file $1 in blocks of 8 MiB. Linux's page cache keeps a file in
+# pieces as large as those it was written in, and copies one written in small pieces (as awk
+# and sed write) to its reader about three times as slowly as one written in blocks, or read
+# from a disk: every input of the program and of its floors is written so, alike.
+in_blocks() {
+    dd of="$1" bs=8M iflag=fullblock status=none
+}
+
 # Writes line $1 over and over to file $2, up to the size of the texts.
 repeat_line() {
     local bytes
     bytes=$(($(printf '%s\n' "$1" | wc -c)))
     awk -v line="$1" -v lines=$((megabytes * 1000000 / bytes)) \
-        'BEGIN { for (i = 0; i < lines; i++) print line }' >"$2"
+        'BEGIN { for (i = 0; i < lines; i++) print line }' | in_blocks "$2"
 }
 
 # A text of whole lines, ASCII with letters of windows-1252 among it, as the locale's page.
 line='Grüße aus Köln: the quick brown fox jumps over the lazy dog, déjà vu, 12.5 € in 1997.'
 repeat_line "$line" "$work/text"
-"$program" -e --plain <"$work/text" >"$work/codes"
-head -c $(($(wc -c <"$work/text") / 10)) "$work/text" | sed '$d' >"$work/tenth"
+"$program" -e --plain <"$work/text" | in_blocks "$work/codes"
+head -c $(($(wc -c <"$work/text") / 10)) "$work/text" | sed '$d' | in_blocks "$work/tenth"
 # 200 characters of the line, over and over (bash counts characters in a UTF-8 locale).
 short=$line
 while ((${#short} < 200)); do short+=" $line"; done
@@ -88,14 +96,16 @@ pages=$("$program" --list-code-pages | wc -l)
 repeat_line 'The quick brown fox jumps over the lazy dog, 12.5 percent in 1997.' "$work/ascii"
 repeat_line 'Съешь же ещё этих мягких французских булок, да выпей чаю: 12,5 рубля в 1997 году.' \
     "$work/cyrillic"
-"$program" -e --plain <"$work/ascii" >"$work/ascii_codes"
-"$program" -p windows-1251 -e --plain <"$work/cyrillic" >"$work/cyrillic_codes"
+"$program" -e --plain <"$work/ascii" | in_blocks "$work/ascii_codes"
+"$program" -p windows-1251 -e --plain <"$work/cyrillic" | in_blocks "$work/cyrillic_codes"
 # The Cyrillic text in its single-byte page, for the floor of encoding it.
-iconv -f UTF-8 -t WINDOWS-1251 <"$work/cyrillic" >"$work/cyrillic_1251"
+iconv -f UTF-8 -t WINDOWS-1251 <"$work/cyrillic" | in_blocks "$work/cyrillic_1251"
 # A Chr list of the same size and one of a tenth, to see that decoding it as it
 # comes holds no more of the larger.
-"$program" -e <"$work/tenth" | head -c $((megabytes * 1000000)) | sed 's/ & [^&]*$//' >"$work/chr_list"
-head -c $((megabytes * 100000)) "$work/chr_list" | sed 's/ & [^&]*$//' >"$work/chr_list_tenth"
+"$program" -e <"$work/tenth" | head -c $((megabytes * 1000000)) | sed 's/ & [^&]*$//' |
+    in_blocks "$work/chr_list"
+head -c $((megabytes * 100000)) "$work/chr_list" | sed 's/ & [^&]*$//' |
+    in_blocks "$work/chr_list_tenth"
 empty=$work/empty
 : >"$empty"
 
@@ -242,7 +252,8 @@ row() {
     [[ $mark = " " ]] || missed=$((missed + 1))
     if [[ -n ${in_summary:-} ]]; then
         summary_line "$in_summary" "$(printf '%.2f (%.2f to %.2f)' "$ratio" "$q1" "$q3")" \
-            "$([[ $bound = min ]] && echo at least || echo at most) $limit" "$mark"
+            "$([[ $bound = min ]] && echo at least || echo at most) $limit" "$mark" \
+            "${own_mb:+$(printf 'best runs %.2f' "$best")}"
     fi
     awk -v label="$label" -v own="$own" -v other="$other" -v ratio="$ratio" -v q1="$q1" \
         -v q3="$q3" -v best="$best" -v mark="$mark" -v kib="$kib" -v own_mb="$own_mb" \

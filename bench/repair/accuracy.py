@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """How often `glyphora -r` repairs garbled text, against uchardet and enca in the same run.
 
-bench/repair/accuracy.py PROGRAM [TEXTS_PER_LANGUAGE]
+bench/repair/accuracy.py PROGRAM [TEXTS_PER_LANGUAGE [FIRST]]
 
 The texts are the translations that Debian's packages install as gettext catalogues (.mo) in
 /usr/share/locale, which the letter model was not made from: the messages of the domains in
@@ -20,6 +20,11 @@ as the program reads them. A pair that leaves the text as it was is no garbling 
   language (`-L`) where it knows it, else `-L none`.
 - Texts that are fine: each text as it was written, through `glyphora -r`; right when it
   stays as it is.
+
+The texts of each language are taken in one shuffled order, the same every run: the first
+TEXTS_PER_LANGUAGE (40 unless told) are garbled, or with FIRST those from the FIRST-th on (from
+1), so that constants chosen on one slice can be checked on another; every text of a language
+is a fine text.
 
 Prints Markdown tables by language and by pair, and the packages the texts came from.
 """
@@ -167,6 +172,7 @@ def percent(right, total, digits=1):
 def main():
     program = sys.argv[1]
     per_language = int(sys.argv[2]) if len(sys.argv) > 2 else 40
+    first = int(sys.argv[3]) - 1 if len(sys.argv) > 3 else 0
     texts, sources = corpus(per_language)
     tables = page_tables(program)
     codes_of = {page: {ch: code for code, ch in enumerate(table) if ch != "\ufffd"}
@@ -174,7 +180,7 @@ def main():
 
     cases = []  # (language, written, read, text, garbled, codes)
     for language, chosen in texts.items():
-        for text in chosen[:per_language]:
+        for text in chosen[first:first + per_language]:
             for written in ["UTF-8", *PAGES]:
                 for read in PAGES:
                     if written == read:

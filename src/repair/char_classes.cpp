@@ -17,9 +17,9 @@ constexpr std::array<char32_t, 3> kGuillemets = {0xAB, 0xBB, 0x2039};
 constexpr std::array<char32_t, 2> kApostrophes = {0x2019, 0x2BC};
 constexpr std::array<char32_t, 2> kOpening = {0xA1, 0xBF};
 constexpr std::array<char32_t, 4> kTypographic = {0xA0, 0x2013, 0x2014, 0x2022};
-// The signs of prices, measures and rights.
-constexpr std::array<char32_t, 13> kSigns = {0xA3, 0xA7, 0xA9,   0xAE,   0xB0, 0xB1,  0xB5,
-                                             0xD7, 0xF7, 0x20AC, 0x2122, 0xA5, 0x2116};
+// The signs of prices, measures, rights, numbers and ordinals.
+constexpr std::array<char32_t, 15> kSigns = {0xA3, 0xA7,   0xA9,   0xAE, 0xB0,   0xB1, 0xB5, 0xD7,
+                                             0xF7, 0x20AC, 0x2122, 0xA5, 0x2116, 0xAA, 0xBA};
 
 // The signs inside the scripts' ranges: Latin-1's symbols, × and ÷, Greek's numeral signs,
 // tonos and ano teleia, Cyrillic's signs and combining marks.
@@ -57,6 +57,9 @@ CharInfo ClassifyChar(char32_t ch, const LetterModel& model) {
     }
     if (ch == '?' || ch == '!') {
         return {CharKind::Closing};
+    }
+    if (ch == '.') {
+        return {CharKind::FullStop};
     }
     if (ch < 0x80) {
         return {CharKind::Punctuation};

@@ -13,7 +13,9 @@ namespace glyphora::repair {
 enum class CharKind : std::uint8_t {
     Blank,             // blanks, line breaks, tabs and digits
     Punctuation,       // ASCII's other signs
-    Closing,           // ASCII's ? and !, which close what Spanish's inverted marks open
+    FullStop,          // the full stop, which ends a sentence
+    Closing,           // ASCII's ? and !, which close what Spanish's inverted marks open and end
+                       // a sentence
     Quotation,         // ‘ and “, which open a quotation, or close one in German
     OpeningQuotation,  // „, which opens a quotation
     ClosingQuotation,  // ”, which closes a quotation
@@ -23,7 +25,7 @@ enum class CharKind : std::uint8_t {
     Opening,           // Spanish's inverted marks, ¿ and ¡, which begin words and end none
     Typographic,  // the rest of typeset text's punctuation, which stands apart: dashes, no-break
                   // space, bullet
-    Sign,  // the signs that running text holds now and then: ©, ®, °, ±, ×, €, £, §, ™, №
+    Sign,  // the signs that running text holds now and then: ©, ®, °, ±, ×, €, £, §, ™, №, º
     Letter,       // a letter of the model's alphabets
     OtherLetter,  // any other letter
     Symbol,       // any other sign, which running text seldom holds: box drawing, ¤, ¬...

@@ -53,7 +53,7 @@ struct LetterModel {
     // Sorted by character.
     std::span<const ModelLetter> forms;
     // A Bloom filter of the words of the languages that have them, each word taken with its
-    // language (see KnownWordBits).
+    // language (see kKnownWordLetters and KnownWordMix).
     std::span<const std::uint64_t> knownWords;
 };
 
@@ -66,22 +66,29 @@ constexpr std::uint64_t NextWordHash(std::uint64_t hash, std::uint8_t index) {
 // No letter has this index.
 inline constexpr std::uint64_t kCapitalizedWordHashStart = NextWordHash(kWordHashStart, 0xFF);
 
+// The words of the filter are the dictionaries' words cut to their first kKnownWordLetters
+// letters: beyond that, a word's letters say enough of it. A word of a text is known when one
+// of its beginnings that holds a letter beyond ASCII's, of kKnownStemLetters letters or more,
+// is in the filter: the whole word, its stem before an ending, or the cut of a longer word.
+inline constexpr std::size_t kKnownWordLetters = 8;
+inline constexpr std::size_t kKnownStemLetters = 3;
+
 // The bits of the filter of `bitCount` bits that a word of `hash` sets in the language of
-// index `language`: a few probes of one 64-bit mix, as double hashing does.
+// index `language`: a few probes of one 64-bit mix, as double hashing does, each mapped onto
+// the bits by a multiplication rather than a division.
 inline constexpr std::size_t kKnownWordProbes = 7;
-constexpr std::array<std::size_t, kKnownWordProbes> KnownWordBits(std::size_t language,
-                                                                  std::uint64_t hash,
-                                                                  std::size_t bitCount) {
+constexpr std::uint64_t KnownWordMix(std::size_t language, std::uint64_t hash) {
     std::uint64_t mixed = (hash ^ ((language + 1) * 0x9E3779B97F4A7C15ULL)) * 0xFF51AFD7ED558CCDULL;
     mixed ^= mixed >> 33;
     mixed *= 0xC4CEB9FE1A85EC53ULL;
     mixed ^= mixed >> 29;
-    const std::uint64_t step = (mixed >> 32) | 1;
-    std::array<std::size_t, kKnownWordProbes> bits{};
-    for (std::size_t probe = 0; probe < kKnownWordProbes; ++probe) {
-        bits[probe] = static_cast<std::size_t>((mixed + probe * step) % bitCount);
-    }
-    return bits;
+    return mixed;
+}
+constexpr std::size_t KnownWordBit(std::uint64_t mixed, std::size_t probe, std::size_t bitCount) {
+    const auto first = static_cast<std::uint32_t>(mixed);
+    const auto step = static_cast<std::uint32_t>(mixed >> 32) | 1;
+    const std::uint32_t at = first + static_cast<std::uint32_t>(probe) * step;
+    return static_cast<std::size_t>((std::uint64_t{at} * bitCount) >> 32);
 }
 
 // Whether the filter `words` holds the word of `hash` in the language of index `language`.
@@ -90,7 +97,9 @@ constexpr bool HoldsWord(std::span<const std::uint64_t> words, std::size_t langu
     if (words.empty()) {
         return false;
     }
-    for (const std::size_t bit : KnownWordBits(language, hash, words.size() * 64)) {
+    const std::uint64_t mixed = KnownWordMix(language, hash);
+    for (std::size_t probe = 0; probe < kKnownWordProbes; ++probe) {
+        const std::size_t bit = KnownWordBit(mixed, probe, words.size() * 64);
         if ((words[bit / 64] >> (bit % 64) & 1) == 0) {
             return false;
         }

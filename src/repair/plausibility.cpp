@@ -23,6 +23,7 @@ Plausibility::Plausibility(const LetterModel& model) {
     }
     costs_.assign(languages_.size(), 0);
     word_.assign(languages_.size(), 0);
+    known_.assign(languages_.size(), {});
     knownWords_ = model.knownWords;
 }
 
@@ -35,6 +36,10 @@ void Plausibility::EndWord() {
             }
         }
     }
+    // A word shorter than a stem is known as a whole.
+    if (costScript_ != kNoWord && !wordAscii_ && letters_ < kKnownStemLetters) {
+        NoteKnownBeginning(costScript_);
+    }
     std::int64_t best = std::numeric_limits<std::int64_t>::max();
     for (std::size_t i = 0; i < languages_.size(); ++i) {
         const Language& language = languages_[i];
@@ -42,8 +47,8 @@ void Plausibility::EndWord() {
             continue;
         }
         // A word that the language's dictionary knows, where readings differ.
-        if (!wordAscii_ && language.knownWords && Known(i)) {
-            word_[i] = std::max<std::int64_t>(0, word_[i] - kKnownWord);
+        if (!wordAscii_ && language.knownWords) {
+            word_[i] = std::max<std::int64_t>(0, word_[i] + DictionaryCost(i));
         }
         best = std::min(best, word_[i]);
     }
@@ -52,23 +57,52 @@ void Plausibility::EndWord() {
     // costs its own language little more than the language that suits it best.
     if (costScript_ != kNoWord) {
         scriptLetters_[costScript_] += letters_;
-        singles_[costScript_] += letters_ == 1 && !wordAscii_ ? 1 : 0;
+        singles_[costScript_] += letters_ <= 2 && !wordAscii_ ? 1 : 0;
+        // A capital beyond ASCII's standing alone inside a sentence.
+        if (letters_ == 1 && !wordAscii_ && capitals_ == 1 && !sentenceStart_) {
+            Flag(kLoneCapital);
+        }
     }
     for (std::size_t i = 0; i < languages_.size(); ++i) {
         const bool foreign = wordAscii_ && languages_[i].script == costScript_;
-        costs_[i] += foreign ? std::min(word_[i], best + kForeignWord) : word_[i];
+        costs_[i] +=
+            foreign ? best + std::min(kForeignWord, (word_[i] - best) / kForeignShare) : word_[i];
         word_[i] = 0;
     }
     costScript_ = kNoWord;
 }
 
-bool Plausibility::Known(std::size_t language) const {
+void Plausibility::NoteKnownBeginning(std::uint8_t script) {
+    const auto length = static_cast<std::uint8_t>(letters_);
+    for (std::size_t i = 0; i < languages_.size(); ++i) {
+        const Language& language = languages_[i];
+        if (!language.knownWords || language.script != script) {
+            continue;
+        }
+        if (HoldsWord(knownWords_, i, wordHash_)) {
+            known_[i].small = length;
+        }
+        if (HoldsWord(knownWords_, i, capitalizedHash_)) {
+            known_[i].capitalized = length;
+        }
+    }
+}
+
+std::int64_t Plausibility::DictionaryCost(std::size_t language) const {
     // A small word is known as written small, a word in capitals either way, a capitalized
-    // one as the dictionary capitalizes it or, beginning the text, as it writes it small.
-    const bool small = capitals_ == 0 || (capitals_ == letters_ && letters_ > 1) || firstWord_;
-    const bool capitalized = capitals_ != 0;
-    return (small && HoldsWord(knownWords_, language, wordHash_)) ||
-           (capitalized && HoldsWord(knownWords_, language, capitalizedHash_));
+    // one as the dictionary capitalizes it or, beginning a sentence, as it writes it small.
+    if (mixedCase_) {
+        return 0;
+    }
+    const bool small = capitals_ == 0 || (capitals_ == letters_ && letters_ > 1) || sentenceStart_;
+    const KnownBeginning& known = known_[language];
+    const std::uint8_t length = std::max(small ? known.small : std::uint8_t{0},
+                                         capitals_ != 0 ? known.capitalized : std::uint8_t{0});
+    if (length != 0) {
+        return -kKnownWord * static_cast<std::int64_t>(length) /
+               static_cast<std::int64_t>(std::min(letters_, kKnownWordLetters));
+    }
+    return known.small != 0 || known.capitalized != 0 ? kOtherCase : 0;
 }
 
 void Plausibility::CloseQuotation() {
@@ -101,7 +135,45 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
         Flag(kUndefined);
     }
     const bool afterLetter = IsLetter(last_);
-    // A quotation mark or an ellipsis with blanks on both sides touches no word.
+    // A sentence begins after a full stop, ? or ! and a blank, quotation marks and inverted
+    // marks coming between.
+    const Stop stop = stop_;
+    switch (info.kind) {
+        case CharKind::FullStop:
+        case CharKind::Closing:
+            stop_ = Stop::Mark;
+            break;
+        case CharKind::Blank:
+            stop_ = stop_ == Stop::Mark ? Stop::MarkAndBlank : stop_;
+            break;
+        case CharKind::Quotation:
+        case CharKind::OpeningQuotation:
+        case CharKind::Guillemet:
+        case CharKind::Opening:
+            break;
+        default:
+            stop_ = Stop::None;
+    }
+    // An ellipsis with blanks on both sides ends a text or a line; a word seldom follows it.
+    switch (ellipsis_) {
+        case Ellipsis::None:
+            break;
+        case Ellipsis::AfterBlank:
+            ellipsis_ = info.kind == CharKind::Blank ? Ellipsis::Apart : Ellipsis::None;
+            break;
+        case Ellipsis::Apart:
+            if (IsLetter(info)) {
+                Flag(kLoneMark);
+            }
+            if (info.kind != CharKind::Blank && info.kind != CharKind::Punctuation) {
+                ellipsis_ = Ellipsis::None;
+            }
+            break;
+    }
+    if (info.kind == CharKind::Ellipsis && last_.kind == CharKind::Blank) {
+        ellipsis_ = Ellipsis::AfterBlank;
+    }
+    // A quotation mark with blanks on both sides touches no word.
     if (markAlone_ && info.kind == CharKind::Blank) {
         Flag(kLoneMark);
     }
@@ -141,6 +213,9 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
                  last_.kind == CharKind::Ellipsis) &&
                 quoteAfterLetter_) {
                 Flag(kQuotationInWord);
+            } else if (last_.kind == CharKind::Ellipsis) {
+                // An ellipsis ends what comes before it; a word seldom begins right after one.
+                Flag(kLoneMark);
             }
 
             const bool sameWord = last_.kind == CharKind::Letter && last_.script == info.script;
@@ -149,9 +224,11 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
                 wordAscii_ = true;
                 wordHash_ = kWordHashStart;
                 capitalizedHash_ = kCapitalizedWordHashStart;
-                firstWord_ = !letterSeen_;
+                sentenceStart_ = !letterSeen_ || stop == Stop::MarkAndBlank;
                 capitals_ = 0;
                 letters_ = 0;
+                mixedCase_ = false;
+                std::ranges::fill(known_, KnownBeginning{});
                 // A text begins with a capital more often than not.
                 if (!letterSeen_ && !info.upper) {
                     signs_ += kSmallFirst;
@@ -161,15 +238,20 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
             wordAscii_ = wordAscii_ && info.ascii;
             // Capitals begin words or fill them: a small letter after two or more capitals
             // that began the word («Mİll») is seldom written.
+            // Either is written in neither of a dictionary's cases.
             if (info.upper) {
                 signs_ += kCapital;
+                mixedCase_ = mixedCase_ || capitals_ != letters_;
                 capitals_ += capitals_ == letters_ ? 1 : 0;
             } else if (capitals_ >= 2 && capitals_ == letters_) {
-                signs_ += kSmallAfterCapitals;
+                Flag(kSmallAfterCapitals);
+                mixedCase_ = true;
             }
             ++letters_;
             if (info.kind == CharKind::OtherLetter) {
+                // No dictionary holds a word with it.
                 Flag(kOtherLetter);
+                std::ranges::fill(known_, KnownBeginning{});
                 break;
             }
             const std::size_t before = sameWord ? last_.index : 0;
@@ -182,6 +264,9 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
             costScript_ = info.script;
             wordHash_ = NextWordHash(wordHash_, info.index);
             capitalizedHash_ = NextWordHash(capitalizedHash_, info.index);
+            if (!wordAscii_ && letters_ >= kKnownStemLetters && letters_ <= kKnownWordLetters) {
+                NoteKnownBeginning(info.script);
+            }
             break;
         }
         case CharKind::Sign:
@@ -204,6 +289,7 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
             signs_ += kBlank;
             break;
         case CharKind::Punctuation:
+        case CharKind::FullStop:
             EndWord();
             signs_ += kPunctuation;
             break;
@@ -227,6 +313,9 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
                 if (afterLetter) {
                     Flag(kLoneMark);
                 }
+            } else if (info.kind == CharKind::Guillemet) {
+                // Guillemets pair, whichever way they point («French», »German«).
+                guillemetOpen_ = !guillemetOpen_;
             }
             break;
         case CharKind::Opening:
@@ -253,28 +342,39 @@ void Plausibility::Add(const CharInfo& info, bool undefined) {
     last_ = info;
 }
 
-std::size_t Plausibility::Anomalies() const {
-    return anomalies_ + open_ + (markAlone_ ? 1 : 0);
-}
-
-std::int64_t Plausibility::Cost() const {
+Plausibility Plausibility::Ended() const {
     Plausibility ended = *this;
     ended.EndWord();
     // An inverted mark that no ? or ! closes.
-    ended.signs_ += kSymbolBesideLetter * static_cast<std::int64_t>(open_);
+    for (std::size_t i = 0; i < open_; ++i) {
+        ended.Flag(kSymbolBesideLetter);
+    }
     if (markAlone_) {
-        ended.signs_ += kLoneMark;
+        ended.Flag(kLoneMark);
     }
     if (last_.kind == CharKind::Apostrophe) {
         ended.CloseQuotation();
     }
-    // A letter beyond ASCII's standing alone in a script that holds few of the text's letters.
+    // A quotation that nothing closes.
+    for (std::size_t i = 0; i < ended.quotations_ + (guillemetOpen_ ? 1 : 0); ++i) {
+        ended.Flag(kLoneMark);
+    }
+    // A short word beyond ASCII's letters in a script that holds few of the text's letters.
     const auto main = std::ranges::max_element(ended.scriptLetters_) - ended.scriptLetters_.begin();
     for (std::size_t s = 0; s < kScripts.size(); ++s) {
         if (static_cast<std::ptrdiff_t>(s) != main) {
             ended.signs_ += kLoneLetter * static_cast<std::int64_t>(ended.singles_[s]);
         }
     }
+    return ended;
+}
+
+std::size_t Plausibility::Anomalies() const {
+    return Ended().anomalies_;
+}
+
+std::int64_t Plausibility::Cost() const {
+    const Plausibility ended = Ended();
     std::array<std::int64_t, kScripts.size()> best;
     best.fill(std::numeric_limits<std::int64_t>::max());
     for (std::size_t i = 0; i < languages_.size(); ++i) {

@@ -118,14 +118,21 @@ Ranking RankReadings(TextView text, bool complete, std::span<const GarblePage> p
             }
         }
     }
-    std::ranges::stable_sort(ranking.readings, {}, &Reading::cost);
+    std::ranges::stable_sort(ranking.readings, {}, RankCost);
     return ranking;
 }
 
+std::int64_t RankCost(const Reading& reading) {
+    return reading.cost + kAnomalyRank * static_cast<std::int64_t>(reading.anomalies);
+}
+
 bool ReadsBetter(const Reading& reading, const Ranking& ranking) {
-    const std::int64_t margin =
-        reading.anomalies < ranking.asIsAnomalies ? kRepairMargin : kSameSignsMargin;
-    return reading.cost + margin < ranking.asIsCost;
+    if (reading.anomalies < ranking.asIsAnomalies) {
+        return reading.cost + kRepairMargin < ranking.asIsCost;
+    }
+    // Each sign more than the text shows counts as it does in the ranking.
+    const auto more = static_cast<std::int64_t>(reading.anomalies - ranking.asIsAnomalies);
+    return reading.cost + kSameSignsMargin + kAnomalyRank * more < ranking.asIsCost;
 }
 
 std::optional<Reading> BestRepair(const Ranking& ranking) {

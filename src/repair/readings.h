@@ -27,7 +27,8 @@ struct Ranking {
     std::int64_t asIsCost = 0;
     std::size_t asIsAnomalies = 0;
     // Every reading that differs from the text, each result once under the first garbling
-    // that gives it (the pages in their order, UTF-8 written first), the most plausible first.
+    // that gives it (the pages in their order, UTF-8 written first), the most plausible first
+    // (see RankCost).
     std::vector<Reading> readings;
     // Whether some page has a code for every character of the text.
     bool held = false;
@@ -46,9 +47,17 @@ Ranking RankReadings(TextView text, bool complete = true,
 // How much more plausible than the text as it is a reading must be to repair it: little
 // when it shows fewer of the signs that a person's text seldom does (see
 // Plausibility::Anomalies), else as much as a few rare letters cost, since readings through
-// neighbouring pages differ from a text in a letter or two.
+// neighbouring pages differ from a text in a letter or two, and more for each such sign that
+// it shows beyond the text's.
 inline constexpr std::int64_t kRepairMargin = 3 * kCostUnitsPerNat;
-inline constexpr std::int64_t kSameSignsMargin = 12 * kCostUnitsPerNat;
+inline constexpr std::int64_t kSameSignsMargin = 10 * kCostUnitsPerNat;
+
+// What each of those signs adds to a reading's cost when readings are ranked, beyond what it
+// costs as text: a reading that shows fewer of them goes before one that costs a little less.
+inline constexpr std::int64_t kAnomalyRank = 6 * kCostUnitsPerNat;
+
+// The cost by which readings are ranked.
+std::int64_t RankCost(const Reading& reading);
 
 // Whether `reading` reads better than the text of `ranking` as it is.
 bool ReadsBetter(const Reading& reading, const Ranking& ranking);

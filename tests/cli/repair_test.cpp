@@ -47,6 +47,15 @@ constexpr Garbled kGarbled[] = {
     {"ÊáëçìÝñá êüóìå", "Καλημέρα κόσμε", "windows-1253", "windows-1252"},
     {"Pýˇliç §luśouźkě k…ĺ", "Příliš žluťoučký kůň", "CP852", "windows-1250"},
     {"€a co–te trŠs cher", "Ça coûte très cher", "CP437", "windows-1252"},
+    // Neighbouring pages, which differ from the text in a letter or a sign: told apart by
+    // case inside a word, a known word's beginning, marks that close or open nothing.
+    {"LÜschen der Datei fehlgeschlagen", "Löschen der Datei fehlgeschlagen", "MACINTOSH", "CP437"},
+    {"Convertir a minЗsculas", "Convertir a minúsculas", "windows-1252", "KOI8-R"},
+    {"PovolenИ volby:", "Povolené volby:", "windows-1252", "KOI8-R"},
+    {"%s: fallѓ al abrir el archivo", "%s: falló al abrir el archivo", "windows-1252",
+     "ISO-8859-5"},
+    {"…crit par %s.", "Écrit par %s.", "windows-1252", "MACINTOSH"},
+    {"Copie de %s … %s", "Copie de %s à %s", "CP437", "windows-1252"},
 };
 
 // Texts that read best as they are: every script and language of the model, none.

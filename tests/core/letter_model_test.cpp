@@ -110,8 +110,8 @@ TEST_F(WordLists, TheFilterHoldsTheWordsBeyondAsciiOfTheScriptWithAscii) {
     EXPECT_TRUE(tables.languages[0].knownWords);
     EXPECT_FALSE(tables.languages[1].knownWords);  // Cyrillic
     EXPECT_FALSE(tables.languages[2].knownWords);  // no word beyond ASCII
-    // żółw and Łódź: ab is ASCII's, żółwżółwż longer than the filter's words.
-    EXPECT_EQ(tables.knownWords.size(), (2 * kKnownWordBitsEach + 63) / 64);
+    // żółw, Łódź and the first letters of żółwżółwż: ab is ASCII's.
+    EXPECT_EQ(tables.knownWords.size(), (3 * kKnownWordBitsEach + 63) / 64);
     const auto hash = [&](std::u32string_view word, bool capitalized = false) {
         std::uint64_t h = capitalized ? kCapitalizedWordHashStart : kWordHashStart;
         for (const char32_t ch : word) {
@@ -125,6 +125,8 @@ TEST_F(WordLists, TheFilterHoldsTheWordsBeyondAsciiOfTheScriptWithAscii) {
     EXPECT_FALSE(HoldsWord(tables.knownWords, 0, hash(U"łódź")));
     EXPECT_FALSE(HoldsWord(tables.knownWords, 2, hash(U"żółw")));
     EXPECT_FALSE(HoldsWord(tables.knownWords, 0, hash(U"ab")));
+    EXPECT_TRUE(HoldsWord(tables.knownWords, 0, hash(U"żółwżółw")));
+    EXPECT_FALSE(HoldsWord(tables.knownWords, 0, hash(U"żółwżółwż")));
 }
 
 // The generator itself, as the build runs it, on a Polish word list in ISO 8859-2.

@@ -90,6 +90,17 @@ TEST(LetterModel, KnowsTheWordsOfItsDictionariesBeyondAscii) {
     EXPECT_TRUE(HoldsWord(model.knownWords, language("fr"), WordHash(U"à")));
     EXPECT_FALSE(HoldsWord(model.knownWords, language("fr"), WordHash(U"à", true)));
     EXPECT_FALSE(HoldsWord(model.knownWords, language("fr"), WordHash(U"problčme")));
+    // The first letters of a longer word: «Schlüssel», «Änderungs».
+    EXPECT_TRUE(HoldsWord(model.knownWords, language("de"), WordHash(U"schlüsse", true)));
+    EXPECT_TRUE(HoldsWord(model.knownWords, language("de"), WordHash(U"änderung", true)));
+}
+
+// A capitalized word that its dictionary writes small costs more inside a sentence than
+// where a sentence begins.
+TEST(Plausibility, ASentenceMayBeginWithACapital) {
+    const std::int64_t inside = CostOf(U"le choix À celui") - CostOf(U"le choix à celui");
+    const std::int64_t begun = CostOf(U"le choix. À celui") - CostOf(U"le choix. à celui");
+    EXPECT_GT(inside, begun);
 }
 
 TEST(Plausibility, WordsOfTheirLanguagesCostLessThanTheirGarbling) {
@@ -120,6 +131,13 @@ TEST(Plausibility, WordsOfTheirLanguagesCostLessThanTheirGarbling) {
         // A word its dictionary writes small, and none capitalized so.
         {U"le groupe à celui", U"le groupe … celui"},
         {U"le « %s »", U"le é %s À"},
+        // Words longer than the filter's, and words of a stem and an ending, by their
+        // beginnings.
+        {U"von Schlüssel", U"von Schlèssel"},
+        {U"a minúsculas", U"a minásculas"},
+        {U"die Änderungen", U"die ünderungen"},
+        // A word in neither of a dictionary's cases is not known.
+        {U"Povolené vlastnosti", U"PovolenÝ vlastnosti"},
     };
     for (const auto& [fine, garbled] : pairs) {
         EXPECT_LT(CostOf(fine), CostOf(garbled));
@@ -140,20 +158,31 @@ TEST(Plausibility, CountsTheSignsThatNoPersonTypes) {
         {U"«Hello» — it’s fine…", 0},
         {U"„Gut“, l’été, ‘quoted’", 0},
         {U"bufor”w", 2},    // a quotation mark joins no letters, and closes none
-        {U"fall„ al", 1},   // „ opens a quotation right after a letter
+        {U"fall„ al", 2},   // „ opens a quotation right after a letter, and nothing closes it
         {U"fall’ al", 1},   // an apostrophe that joins no letters closes no quotation
-        {U"tal “ und", 1},  // a quotation mark that touches no word
+        {U"tal “ und", 2},  // a quotation mark that touches no word, and nothing closes it
+        {U"fall» al", 1},   // a guillemet that no other closes
+        {U"«Gut» und »gut«", 0},
+        // An ellipsis that a word follows right after it, or after blanks on both sides.
+        {U"…crit par", 1},
+        {U"appel … debug", 1},
+        {U"Verbindung zu %s …", 0},
+        {U"[DATEI …]", 0},
+        {U"LÖschen", 1},  // a small letter after the two capitals that began a word
+        {U"вже Ї у", 1},  // a capital beyond ASCII's alone inside a sentence
+        {U"Є у. Є", 0},
+        {U"el 1º y la 2ª", 0},  // the ordinal indicators are signs of running text
         {U"¿Qué tal? ¡Bien!", 0},
         // The copyright sign, escaped so that no licence checker takes the line for a notice.
         {U"\u00A9 2026, 4×6 mm, 10 €", 0},
         {U"%s і %s, -C і -S", 0},  // letters of signs, not words
         {U"FICHIER а celui", 1},   // a Cyrillic a between French words
         {U"Ïðèâåò", 3},            // ð, å and ò: letters that no language here uses
-        {U"ÐŸÑ€Ð¸", 6},            // Ð twice, Ÿ; € touching two letters; ¸ touching one
-        {U"РїСЂРё", 2},            // С after ї; Ђ, which no language here uses
-        {U"de¿", 2},               // an inverted mark ends no word, and no ? closes it
-        {U"¡rabe del sur", 1},     // an inverted mark that no ! closes
-        {U"wor\u0081d", 1},        // a C1 control
+        {U"ÐŸÑ€Ð¸", 7},  // Ð twice, Ÿ; € touching two letters; ¸ touching one; Ñ, a capital alone
+        {U"РїСЂРё", 2},         // С after ї; Ђ, which no language here uses
+        {U"de¿", 2},            // an inverted mark ends no word, and no ? closes it
+        {U"¡rabe del sur", 1},  // an inverted mark that no ! closes
+        {U"wor\u0081d", 1},     // a C1 control
     };
     for (const auto& [text, anomalies] : texts) {
         std::string utf8;
@@ -195,7 +224,7 @@ TEST(Readings, EachResultOnceAndNeverTheTextItself) {
         EXPECT_NE(*read, text);
         EXPECT_TRUE(seen.insert(*read).second);
     }
-    EXPECT_TRUE(std::ranges::is_sorted(ranking.readings, {}, &Reading::cost));
+    EXPECT_TRUE(std::ranges::is_sorted(ranking.readings, {}, RankCost));
 }
 
 TEST(Readings, AUtf8CharacterCutAtTheEndOfASampleIsNoFault) {

@@ -33,6 +33,37 @@ std::string_view TrimLine(std::string_view line) {
     return line;
 }
 
+// A word of the filter: its letters' indexes in its script's alphabet and whether its
+// dictionary capitalizes it.
+struct KnownWord {
+    bool capitalized;
+    std::vector<std::uint8_t> letters;
+    auto operator<=>(const KnownWord&) const = default;
+};
+
+// The words of `language` that the filter holds (see BuildTables): each word's first
+// kKnownWordLetters letters, when they are all of the alphabet and one of them is beyond
+// ASCII's.
+std::set<KnownWord> KnownWordsOf(const LanguageWords& language, const std::u32string& alphabet) {
+    std::set<KnownWord> held;
+    for (std::size_t w = 0; w < language.words.size(); ++w) {
+        const std::u32string& word = language.words[w];
+        KnownWord known{w < language.capitalized.size() && language.capitalized[w], {}};
+        bool beyondAscii = false;
+        bool inAlphabet = true;
+        for (const char32_t ch : std::u32string_view(word).substr(0, kKnownWordLetters)) {
+            const auto at = std::ranges::lower_bound(alphabet, ch);
+            inAlphabet = inAlphabet && at != alphabet.end() && *at == ch;
+            beyondAscii = beyondAscii || ch >= 0x80;
+            known.letters.push_back(static_cast<std::uint8_t>(at - alphabet.begin() + 1));
+        }
+        if (beyondAscii && inAlphabet) {
+            held.insert(std::move(known));
+        }
+    }
+    return held;
+}
+
 // Fills the filter of known words (see BuildTables).
 void AddKnownWords(const std::vector<LanguageWords>& languages, ModelTables& tables) {
     std::vector<std::set<std::uint64_t>> hashes(languages.size());
@@ -42,22 +73,12 @@ void AddKnownWords(const std::vector<LanguageWords>& languages, ModelTables& tab
         if (script.first > U'a' || script.last < U'z') {
             continue;
         }
-        const std::u32string& alphabet = tables.alphabets[language.script];
-        for (std::size_t w = 0; w < language.words.size(); ++w) {
-            const std::u32string& word = language.words[w];
-            const bool capital = w < language.capitalized.size() && language.capitalized[w];
-            std::uint64_t hash = capital ? kCapitalizedWordHashStart : kWordHashStart;
-            bool beyondAscii = false;
-            bool inAlphabet = true;
-            for (const char32_t ch : word) {
-                const auto at = std::ranges::lower_bound(alphabet, ch);
-                inAlphabet = inAlphabet && at != alphabet.end() && *at == ch;
-                beyondAscii = beyondAscii || ch >= 0x80;
-                hash = NextWordHash(hash, static_cast<std::uint8_t>(at - alphabet.begin() + 1));
+        for (const KnownWord& word : KnownWordsOf(language, tables.alphabets[language.script])) {
+            std::uint64_t hash = word.capitalized ? kCapitalizedWordHashStart : kWordHashStart;
+            for (const std::uint8_t index : word.letters) {
+                hash = NextWordHash(hash, index);
             }
-            if (beyondAscii && inAlphabet && word.size() <= kKnownWordLetters) {
-                hashes[l].insert(hash);
-            }
+            hashes[l].insert(hash);
         }
         tables.languages[l].knownWords = !hashes[l].empty();
     }
@@ -69,9 +90,12 @@ void AddKnownWords(const std::vector<LanguageWords>& languages, ModelTables& tab
         return;
     }
     tables.knownWords.assign((count * kKnownWordBitsEach + 63) / 64, 0);
+    const std::size_t bitCount = tables.knownWords.size() * 64;
     for (std::size_t l = 0; l < hashes.size(); ++l) {
         for (const std::uint64_t hash : hashes[l]) {
-            for (const std::size_t bit : KnownWordBits(l, hash, tables.knownWords.size() * 64)) {
+            const std::uint64_t mixed = KnownWordMix(l, hash);
+            for (std::size_t probe = 0; probe < kKnownWordProbes; ++probe) {
+                const std::size_t bit = KnownWordBit(mixed, probe, bitCount);
                 tables.knownWords[bit / 64] |= std::uint64_t{1} << (bit % 64);
             }
         }

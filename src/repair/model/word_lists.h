@@ -68,16 +68,15 @@ inline constexpr double kPriorWeight = 5;
 
 // The bits of the filter of known words for each word it holds.
 inline constexpr std::size_t kKnownWordBitsEach = 20;
-// The longest words it holds: a longer word's letters say enough of it.
-inline constexpr std::size_t kKnownWordLetters = 8;
 
 // The tables of `languages`: each script's alphabet is the letters of kScripts' range for it
 // that reach kLetterShare in one of its languages, and each language's costs are its
 // letter-after-letter frequencies, smoothed towards each letter's own frequency; a letter
 // that stays below that share in a language costs it the most, before and after it. The
 // filter of known words holds the words of the languages of the script that has ASCII's
-// letters that have a letter beyond them, all of the alphabet: those in which the readings
-// of a text differ, letter by letter; each with its case, capitalized or small.
+// letters, cut to their first kKnownWordLetters letters, that have a letter beyond them,
+// all of the alphabet: those in which the readings of a text differ, letter by letter; each
+// with its case, capitalized or small.
 ModelTables BuildTables(const std::vector<LanguageWords>& languages);
 
 // The C++ source of `tables` as BuiltLetterModel, `sources` named in its heading.
