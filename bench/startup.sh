@@ -27,7 +27,9 @@ empty=$build/bench/startup/glyphora_startup_empty_window
 floor=$build/bench/startup/glyphora_startup_floor
 probe=$build/bench/startup/glyphora_startup_probe
 
-# The targets: the start-up against the empty window, the memory against the widgets' floor.
+# The targets, both against the widgets' floor: an empty window maps in about half the time
+# that any window with these widgets takes, so the empty window shows that cost and holds no
+# target.
 max_startup_ratio=1.05
 max_memory_ratio=1.15
 
@@ -118,28 +120,28 @@ awk -v runs="$runs" -v memory_runs="$memory_runs" -v max_startup="$max_startup_r
             printf "%s %8d\n", line, quantile(column, o, 0.5)
         }
         printf "\nThe ratios of the rounds (memory: of the first %d)\n", memory_runs
-        startup = quantile(startup_empty, n, 0.5)
+        startup = quantile(startup_floor, n, 0.5)
         # For the summary: "ratio|mark" of the two start-up figures.
-        print spread(startup_empty, n, "%.2f") "|" (startup <= max_startup ? "" : "!") >summary
-        print spread(startup_floor, n, "%.2f") "|" >summary
-        printf "%-42s %25s%s\n", "start-up, program / empty window",
-               spread(startup_empty, n, "%.2f"), startup <= max_startup ? "" : " !"
-        printf "%-42s %25s\n", "start-up, program / widgets floor", spread(startup_floor, n, "%.2f")
+        print spread(startup_floor, n, "%.2f") "|" (startup <= max_startup ? "" : "!") >summary
+        print spread(startup_empty, n, "%.2f") "|" >summary
+        printf "%-42s %25s%s\n", "start-up, program / widgets floor",
+               spread(startup_floor, n, "%.2f"), startup <= max_startup ? "" : " !"
+        printf "%-42s %25s\n", "start-up, program / empty window", spread(startup_empty, n, "%.2f")
         printf "%-42s %25s\n", "start-up, widgets floor / empty window",
                spread(floor_empty, n, "%.2f")
         memory = quantile(memory_floor, m, 0.5)
         printf "%-42s %25s%s\n", "memory, program / widgets floor",
                spread(memory_floor, m, "%.2f"), memory <= max_memory ? "" : " !"
         printf "%-42s %25s\n", "memory, program / empty window", spread(memory_empty, m, "%.2f")
-        printf "\nTargets: the start-up at most %.2f times the empty window'"'"'s, ", max_startup
+        printf "\nTargets: the start-up at most %.2f times the widgets floor'"'"'s, ", max_startup
         printf "the memory at most %.2f times\nthe widgets floor'"'"'s. ", max_memory
         printf "\"!\" marks a miss of a median.\n"
         if (startup <= max_startup && memory <= max_memory) print "All targets of the start-up met."
     }' "$work/rounds" "$work/memory" "$work/objects"
 {
     IFS='|' read -r ratio mark
-    summary_line "window: exec to mapped / empty window (one QWidget)" "$ratio" \
+    summary_line "window: exec to mapped / bare window, the same widgets" "$ratio" \
         "at most $max_startup_ratio" "$mark"
     IFS='|' read -r ratio mark
-    summary_line "window: exec to mapped / bare window, the same widgets" "$ratio" "" "$mark"
+    summary_line "window: exec to mapped / empty window (one QWidget)" "$ratio" "" "$mark"
 } <"$work/summary"

@@ -10,13 +10,16 @@
 namespace glyphora {
 
 // The core's text and Qt's strings, for every part of the program that uses the
-// toolkit. Both sides hold UTF-16, so these only copy.
+// toolkit. Both sides hold UTF-16, so these only copy: not through QString::fromUtf16,
+// which takes a leading U+FEFF or U+FFFE for a byte-order mark, dropping the one and
+// swapping every character after the other.
 inline Text ToText(const QString& text) {
     return text.toStdU16String();
 }
 
 inline QString ToQString(TextView text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace glyphora
