@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "toolkit/qt_text.h"
 #include "window/converter_window.h"
 #include "window/platform/display.h"
+#include "window/platform/platform_failure.h"
 #include "window/platform/x11_desktop_entry.h"
 #include "window/window_start.h"
 
@@ -41,6 +43,23 @@ constexpr std::array<const char*, 2> kCannotConnect = {
     QT_TRANSLATE_NOOP("Window", "cannot connect to the X display %1"),
     QT_TRANSLATE_NOOP("Window", "cannot connect to the Wayland display %1"),
 };
+
+// Where none of the displays `tried` accepts clients, says so, naming the one tried first,
+// the one the window was to open on, and ends the program with the failing status; else
+// returns. Called as Qt's platform fails to start, inside the making of its application,
+// which words the message but must not be taken apart.
+void EndIfNoDisplayReachable(const std::vector<DisplayServer>& tried, std::string_view runtimeDir) {
+    if (tried.empty() || std::ranges::any_of(tried, [runtimeDir](const DisplayServer& display) {
+            return DisplayReachable(display, runtimeDir);
+        })) {
+        return;
+    }
+    const DisplayServer& first = tried.front();
+    Say(Translate("Window", kCannotConnect[static_cast<std::size_t>(first.kind)])
+            .arg(QString::fromUtf8(first.name.data(), static_cast<qsizetype>(first.name.size())))
+            .toStdString());
+    std::_Exit(EXIT_FAILURE);
+}
 
 }  // namespace
 
@@ -68,18 +87,15 @@ int Main(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator
     }
     const std::vector<DisplayServer> tried = DisplaysTried(environment);
     const std::string_view runtimeDir = Environment("XDG_RUNTIME_DIR");
-    if (!tried.empty() && std::ranges::none_of(tried, [runtimeDir](const DisplayServer& display) {
-            return DisplayReachable(display, runtimeDir);
-        })) {
-        // Names the display tried first, the one the window was to open on.
-        const DisplayServer& first = tried.front();
-        return CannotOpen(argc, argv, [first] {
-            return Translate("Window", kCannotConnect[static_cast<std::size_t>(first.kind)])
-                .arg(QString::fromUtf8(first.name.data(),
-                                       static_cast<qsizetype>(first.name.size())));
-        });
+    // Where no server runs on the displays that Qt tries, its platform fails and Qt would
+    // abort with a core dump: the displays are asked then, so that a start that opens one
+    // does not connect twice.
+    std::optional<QApplication> app;
+    {
+        const PlatformFailureWatch watch(
+            [&tried, runtimeDir] { EndIfNoDisplayReachable(tried, runtimeDir); });
+        app.emplace(argc, argv);
     }
-    QApplication app(argc, argv);
     InstallTranslations();
     // Names the desktop entry, whose icon and name docks show for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glyphora.Glyphora"));
