@@ -3,15 +3,36 @@
 
 #include "app/plugin_loader.h"
 
+#include <unistd.h>
 #include <QFile>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "toolkit/own_file.h"
 
 namespace glyphora {
+namespace {
+
+// Whether the libraries that a plugin brings, Qt GUI and Qt Widgets among them, are to look up
+// their symbols among themselves before the program's (glibc's RTLD_DEEPBIND): the program
+// holds Qt Core and ICU, whose symbols every lookup would pass first, which took 0.7 ms of the
+// window's start. Not where an object is preloaded ahead of all others (LD_PRELOAD,
+// /etc/ld.so.preload), such as another malloc, which the plugin's libraries would then pass
+// by and mix with glibc's; and not in a build with AddressSanitizer, which refuses the flag.
+bool LookUpInPluginFirst() {
+#if GLYPHORA_DEEP_BIND
+    const char* preloaded = std::getenv("LD_PRELOAD");
+    return (preloaded == nullptr || *preloaded == '\0') &&
+           ::access("/etc/ld.so.preload", F_OK) != 0;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
 
 LoadedPlugin LoadPlugin(const char* file, const char* iid) {
     using Failure = LoadedPlugin::Failure;
@@ -34,6 +55,9 @@ LoadedPlugin LoadPlugin(const char* file, const char* iid) {
         return loaded;
     }
     QPluginLoader loader(loaded.file);
+    if (LookUpInPluginFirst()) {
+        loader.setLoadHints(loader.loadHints() | QLibrary::DeepBindHint);
+    }
     // Read from the file, before any of the plugin's code runs; empty for a file that is no
     // plugin of this Qt.
     const QJsonObject metaData = loader.metaData();
