@@ -17,6 +17,7 @@
 #include "glyphora_version.h"
 #include "messages/output.h"
 #include "messages/say.h"
+#include "toolkit/decimal_separator.h"
 #include "toolkit/qt_text.h"
 
 namespace glyphora {
