@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window and the search service come from Qt plugins beside the program, which it loads
-// only for them: the command line loads no Qt library but Qt Core, and a plugin that is
-// missing, of another version or of another front end is refused in one line, status 1.
+// The window comes from a Qt plugin beside the program, which it loads only for the window:
+// the command line loads no Qt library but Qt Core, and a plugin that is missing, of another
+// version or of another interface is refused in one line, status 1.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 #define WINDOW_IID "org.glyphora.Glyphora.Window/" GLYPHORA_VERSION
-#define SEARCH_IID "org.glyphora.Glyphora.Search/" GLYPHORA_VERSION
+#define OTHER_IID "org.glyphora.Glyphora.Other/" GLYPHORA_VERSION
 
 struct PluginCase {
     const char* name;
@@ -67,7 +67,6 @@ TEST_P(Plugin, IsRefusedInOneLine) {
 }
 
 constexpr const char* kWindow = "cannot load the window from ";
-constexpr const char* kSearch = "cannot load the search service from ";
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, Plugin,
@@ -81,35 +80,23 @@ INSTANTIATE_TEST_SUITE_P(
                    kWindow,
                    "the module is of build org.glyphora.Glyphora.Window/0.9, this program of "
                    "build " WINDOW_IID},
-        PluginCase{"SearchAsWindow",
+        PluginCase{"OtherInterface",
                    {},
                    "glyphora-window.so",
-                   GLYPHORA_SEARCH_PLUGIN,
+                   GLYPHORA_OTHER_PLUGIN,
                    kWindow,
-                   "the module is of build " SEARCH_IID ", this program of build " WINDOW_IID},
+                   "the module is of build " OTHER_IID ", this program of build " WINDOW_IID},
         PluginCase{"EmptyWindow",
                    {},
                    "glyphora-window.so",
                    GLYPHORA_EMPTY_WINDOW_PLUGIN,
                    kWindow,
-                   "it has no entry"},
-        PluginCase{"NoSearch",
-                   {"--search-provider"},
-                   "glyphora-search.so",
-                   nullptr,
-                   kSearch,
-                   "No such file or directory"},
-        PluginCase{"OldSearch",
-                   {"--search-provider"},
-                   "glyphora-search.so",
-                   GLYPHORA_OLD_SEARCH_PLUGIN,
-                   kSearch,
-                   "the module is of build org.glyphora.Glyphora.Search/0.9, this program of "
-                   "build " SEARCH_IID}),
+                   "it has no entry"}),
     [](const testing::TestParamInfo<PluginCase>& row) { return std::string(row.param.name); });
 
 // What the dynamic linker of glibc loads, as it reports it: the command line needs Qt Core
-// alone, and leaves Qt GUI, Qt Widgets and Qt D-Bus to the plugins.
+// alone, and leaves Qt GUI and Qt Widgets to the window's plugin, Qt D-Bus to the search's
+// service.
 TEST(CommandLine, LoadsQtCoreAlone) {
     Call call;
     call.arguments = {"-e", "A"};
