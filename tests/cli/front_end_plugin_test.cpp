@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "glyphora_version.h"
 #include "run_program.h"
@@ -24,14 +23,14 @@ namespace fs = std::filesystem;
 #define WINDOW_IID "org.glyphora.Glyphora.Window/" GLYPHORA_VERSION
 #define OTHER_IID "org.glyphora.Glyphora.Other/" GLYPHORA_VERSION
 
+// What lies in the window's place, and what the program says of it.
 struct PluginCase {
     const char* name;
-    std::vector<std::string> arguments;
-    const char* file;    // the plugin's file, in the program's folder of plugins
-    const char* placed;  // what lies there; nullptr: nothing
-    const char* front;   // the message's start, before the file
+    const char* placed;  // nullptr: nothing
     const char* why;     // the message's end, after the file
 };
+
+constexpr const char* kWindowFile = "glyphora-window.so";
 
 void PrintTo(const PluginCase& row, std::ostream* os) {
     *os << row.name;
@@ -45,7 +44,7 @@ TEST_P(Plugin, IsRefusedInOneLine) {
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     // The program finds its plugins from its own file, so it is copied, not linked.
     const fs::path program = fs::path(folder) / "bin" / "glyphora";
-    const fs::path plugin = fs::path(folder) / GLYPHORA_MODULE_DIR / row.file;
+    const fs::path plugin = fs::path(folder) / GLYPHORA_MODULE_DIR / kWindowFile;
     fs::create_directories(program.parent_path());
     fs::create_directories(plugin.parent_path());
     fs::copy_file(GLYPHORA_PROGRAM, program);
@@ -55,43 +54,26 @@ TEST_P(Plugin, IsRefusedInOneLine) {
 
     Call call;
     call.program = program.string();
-    call.arguments = row.arguments;
     call.environment.push_back("QT_QPA_PLATFORM=offscreen");
     const Ran ran = RunProgram(call);
     const std::string real = fs::canonical(folder).string();
     fs::remove_all(folder);
-    EXPECT_EQ(ran.err, std::string("glyphora: ") + row.front + real + "/bin/../" +
-                           GLYPHORA_MODULE_DIR + "/" + row.file + ": " + row.why + "\n");
+    EXPECT_EQ(ran.err, std::string("glyphora: cannot load the window from ") + real + "/bin/../" +
+                           GLYPHORA_MODULE_DIR + "/" + kWindowFile + ": " + row.why + "\n");
     EXPECT_EQ(ran.out, "");
     EXPECT_EQ(ran.status, 1);
 }
 
-constexpr const char* kWindow = "cannot load the window from ";
-
 INSTANTIATE_TEST_SUITE_P(
     Refused, Plugin,
     testing::Values(
-        PluginCase{
-            "NoWindow", {}, "glyphora-window.so", nullptr, kWindow, "No such file or directory"},
-        PluginCase{"OldWindow",
-                   {},
-                   "glyphora-window.so",
-                   GLYPHORA_OLD_WINDOW_PLUGIN,
-                   kWindow,
+        PluginCase{"NoWindow", nullptr, "No such file or directory"},
+        PluginCase{"OldWindow", GLYPHORA_OLD_WINDOW_PLUGIN,
                    "the module is of build org.glyphora.Glyphora.Window/0.9, this program of "
                    "build " WINDOW_IID},
-        PluginCase{"OtherInterface",
-                   {},
-                   "glyphora-window.so",
-                   GLYPHORA_OTHER_PLUGIN,
-                   kWindow,
+        PluginCase{"OtherInterface", GLYPHORA_OTHER_PLUGIN,
                    "the module is of build " OTHER_IID ", this program of build " WINDOW_IID},
-        PluginCase{"EmptyWindow",
-                   {},
-                   "glyphora-window.so",
-                   GLYPHORA_EMPTY_WINDOW_PLUGIN,
-                   kWindow,
-                   "it has no entry"}),
+        PluginCase{"EmptyWindow", GLYPHORA_EMPTY_WINDOW_PLUGIN, "it has no entry"}),
     [](const testing::TestParamInfo<PluginCase>& row) { return std::string(row.param.name); });
 
 // What the dynamic linker of glibc loads, as it reports it: the command line needs Qt Core
