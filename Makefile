@@ -68,7 +68,7 @@ build: setup
 	@$(call in,$(BUILD)) sh -c '$(call configure_once,$(BUILD),ON)'
 	@$(call in,$(BUILD)) cmake --build $(BUILD) -j $(JOBS)
 
-# The program with the modules of the window and the search service that it loads.
+# The program with the window's module that it loads and the search service.
 run:
 	@scripts/ensure-packages build
 	@$(call in,$(BUILD)) sh -c '$(configure_program)'

@@ -16,10 +16,11 @@ runs=$((${1:-21} * 6))
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-build-bench}
 [[ $build = /* ]] || build=$root/$build
-program=$build/bin/glyphora
+# The build tree holds the service where it is installed, relative to the prefix.
+service=$build/libexec/glyphora/glyphora-search-provider
 floor=$build/bench/search_activation/glyphora_search_floor
 driver=$build/bench/search_activation/glyphora_search_bench
-for binary in "$program" "$floor" "$driver"; do
+for binary in "$service" "$floor" "$driver"; do
     if [[ ! -x $binary ]]; then
         echo "search_activation.sh: $binary is missing; build the target glyphora_search_benches" >&2
         exit 1
@@ -58,7 +59,7 @@ start_bus() {
     echo "search_activation.sh: the bus for $name did not start" >&2
     exit 1
 }
-start_bus program "$program" --search-provider
+start_bus program "$service"
 start_bus floor "$floor"
 "$driver" "$(head -n 1 "$work/program.address")" "$(head -n 1 "$work/floor.address")" "$runs" |
     tee "$work/driver"

@@ -9,7 +9,6 @@
 #include "app/plugin_loader.h"
 #include "messages/catalogues.h"
 #include "messages/say.h"
-#include "search/search_start.h"
 #include "window/window_start.h"
 
 namespace glyphora {
@@ -30,14 +29,6 @@ constexpr LoadTexts kWindowTexts{
     QT_TRANSLATE_NOOP("Window", "cannot load the window from %1: %2"),
     QT_TRANSLATE_NOOP("Window", "it has no entry"),
     QT_TRANSLATE_NOOP("Window", "the module is of build %1, this program of build %2"),
-};
-
-constexpr LoadTexts kSearchTexts{
-    "Search",
-    QT_TRANSLATE_NOOP("Search", "cannot find the search service's module: cannot read %1: %2"),
-    QT_TRANSLATE_NOOP("Search", "cannot load the search service from %1: %2"),
-    QT_TRANSLATE_NOOP("Search", "it has no entry"),
-    QT_TRANSLATE_NOOP("Search", "the module is of build %1, this program of build %2"),
 };
 
 // Says why the plugin did not load, or does not implement the front end that it declares,
@@ -71,16 +62,6 @@ int OpenWindow(int argc, char* argv[], const CodePage& page, char16_t decimalSep
         return SayNotLoaded(loaded, iid, kWindowTexts);
     }
     return window->open(argc, argv, page, decimalSeparator, shown);
-}
-
-int ServeSearch(const CodePage& page, char16_t decimalSeparator) {
-    const char* iid = qobject_interface_iid<SearchFrontEnd*>();
-    const LoadedPlugin loaded = LoadPlugin(kSearchPlugin, iid);
-    auto* search = qobject_cast<SearchFrontEnd*>(loaded.instance);
-    if (search == nullptr) {
-        return SayNotLoaded(loaded, iid, kSearchTexts);
-    }
-    return search->serve(page, decimalSeparator);
 }
 
 }  // namespace glyphora

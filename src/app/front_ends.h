@@ -8,14 +8,10 @@
 
 namespace glyphora {
 
-// The front ends that live in Qt plugins of their own. Each loads its plugin and runs it,
-// returning its exit status, or says on standard error why the plugin did not load.
-
-// The window; with `shown`, it opens on that text converted in the symbol box.
+// The window, which lives in a Qt plugin of its own: loads the plugin and runs it, returning
+// its exit status, or says on standard error why the plugin did not load. With `shown`, it
+// opens on that text converted in the symbol box.
 int OpenWindow(int argc, char* argv[], const CodePage& page, char16_t decimalSeparator,
                const Text* shown);
-
-// The desktop search service on the session bus, run on the program's core application.
-int ServeSearch(const CodePage& page, char16_t decimalSeparator);
 
 }  // namespace glyphora

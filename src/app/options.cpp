@@ -17,6 +17,7 @@
 #include "glyphora_version.h"
 #include "messages/output.h"
 #include "messages/say.h"
+#include "toolkit/decimal_separator.h"
 #include "toolkit/qt_text.h"
 
 namespace glyphora {
@@ -58,10 +59,6 @@ int RunShowInput(const ModeCall& call) {
         return outcome.Finish(out);
     }
     return OpenWindow(call.argc, call.argv, *call.page, UserDecimalSeparator(), &*shown);
-}
-
-int RunSearch(const ModeCall& call) {
-    return ServeSearch(*call.page, UserDecimalSeparator());
 }
 
 int RunHelp(const ModeCall&) {
@@ -196,12 +193,6 @@ constexpr std::array kOptions = {
                              "Open the window as --show does, with the whole of standard input "
                              "as TEXT."),
            nullptr, Value::None, Mode{.needsPage = true, .window = true, .run = RunShowInput}},
-    Option{nullptr, "search-provider",
-           QT_TRANSLATE_NOOP("Options",
-                             "Answer the desktop's search (GNOME Shell's overview, KRunner) on "
-                             "the session bus until idle for a while. The bus starts it when a "
-                             "search first asks."),
-           nullptr, Value::None, Mode{.needsPage = true, .run = RunSearch}},
 };
 
 }  // namespace

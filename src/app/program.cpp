@@ -7,21 +7,19 @@
 
 #include <algorithm>
 #include <csignal>
-#include <new>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/locale_notice.h"
 #include "app/options.h"
 #include "app/user_settings.h"
 #include "cli/commands.h"
 #include "codepage/utf8.h"
 #include "messages/catalogues.h"
+#include "messages/program_run.h"
 #include "messages/say.h"
-#include "messages/standard_streams.h"
 #include "toolkit/qt_text.h"
 
 namespace glyphora {
@@ -63,17 +61,7 @@ struct CoreApplication {
 
     void Start() {
         if (!app) {
-            // Without GLib's event loop, which ends the program when memory runs out instead
-            // of letting it say so; Qt reads the variable only here, and a window
-            // that the search service starts must not inherit it.
-            const bool chosen = qEnvironmentVariableIsSet("QT_NO_GLIB");
-            if (!chosen) {
-                qputenv("QT_NO_GLIB", "1");
-            }
-            app.emplace(count, arguments.data());
-            if (!chosen) {
-                qunsetenv("QT_NO_GLIB");
-            }
+            StartCoreApplication(app, count, arguments.data());
         }
     }
 };
@@ -128,26 +116,10 @@ int Run(int argc, char* argv[], CoreApplication& core) {
 }  // namespace
 
 int RunProgram(int argc, char* argv[]) {
-    // A reader that goes away ends the output quietly, through EPIPE, not through a signal.
-    std::signal(SIGPIPE, SIG_IGN);
-    HoldClosedStandardStreams();
-    LeaveOutUtf8SwitchNotice();
-    if (!RoomForTheToolkit()) {
-        SayOutOfMemory();
-        return cli::kBadInput;
-    }
     // Kept beyond the run, so that running out of memory is said in the user's language when
     // it still can be.
     CoreApplication core;
-    int status = cli::kBadInput;
-    // Memory may run out anywhere, in Qt's start as in a mode.
-    try {
-        status = Run(argc, argv, core);
-    } catch (const std::bad_alloc&) {
-        SayOutOfMemory();
-    }
-    // A message that could not be said is a failure, too.
-    return status == cli::kDone && SayFailed() ? cli::kBadInput : status;
+    return RunAsProgram([&] { return Run(argc, argv, core); });
 }
 
 }  // namespace glyphora

@@ -3,26 +3,18 @@
 
 #include "app/user_settings.h"
 
-#include <QLocale>
-
 #include <cstdlib>
 #include <variant>
 
 #include "cli/commands.h"
 #include "cli/page_refusal.h"
 #include "codepage/locale_code_page.h"
-#include "messages/catalogues.h"
 #include "messages/say.h"
 
 namespace glyphora {
 
 std::string_view LocalePageName() {
     return CodePageForLocale(UserLocaleName());
-}
-
-char16_t UserDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? u'.' : point.front().unicode();
 }
 
 ChosenPage ChooseCodePage(const Request& request) {
@@ -33,12 +25,8 @@ ChosenPage ChooseCodePage(const Request& request) {
         }
         return std::get<CodePage>(std::move(opened));
     }
-    // Both are pages of the catalogue, built in: neither opens a converter.
-    for (const std::string_view name : {LocalePageName(), kFallbackCodePage}) {
-        OpenedPage opened = OpenCodePage(name);
-        if (auto* page = std::get_if<CodePage>(&opened)) {
-            return std::move(*page);
-        }
+    if (std::optional<CodePage> page = OpenLocaleCodePage()) {
+        return std::move(*page);
     }
     return NoSingleBytePage{};
 }
@@ -50,7 +38,7 @@ int SayWhyNoPage(const ChosenPage& chosen) {
         return std::holds_alternative<PageRefusal::NotOpened>(refusal->reason) ? EXIT_FAILURE
                                                                                : cli::kUsage;
     }
-    Say(Translate("CodePages", "the C library converts no single-byte code page").toStdString());
+    SayNoSingleBytePage();
     return EXIT_FAILURE;
 }
 

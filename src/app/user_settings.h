@@ -15,9 +15,6 @@ namespace glyphora {
 // The code page of the user's locale.
 std::string_view LocalePageName();
 
-// The decimal separator of the user's number settings.
-char16_t UserDecimalSeparator();
-
 // The glibc that built the program converted no single-byte page at all, not even the
 // fallback.
 struct NoSingleBytePage {};

@@ -12,6 +12,7 @@
 #include "codepage/ascii.h"
 #include "codepage/built_in_tables.h"
 #include "codepage/byte_table.h"
+#include "codepage/locale_code_page.h"
 #include "codepage/translatable.h"
 
 namespace glyphora {
@@ -162,6 +163,16 @@ void ForEachAcceptedCodePage(const std::function<bool(const CodePage&)>& visit) 
 const ByteTable* CataloguedTable(std::string_view name) {
     const std::optional<BuiltInPage> builtIn = FindBuiltInPage(name);
     return builtIn && *builtIn->table ? &**builtIn->table : nullptr;
+}
+
+std::optional<CodePage> OpenLocaleCodePage() {
+    for (const std::string_view name : {CodePageForLocale(UserLocaleName()), kFallbackCodePage}) {
+        OpenedPage opened = OpenCodePage(name);
+        if (auto* page = std::get_if<CodePage>(&opened)) {
+            return std::move(*page);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace glyphora

@@ -45,6 +45,11 @@ using OpenedPage = std::variant<CodePage, PageRefusal>;
 // converter; any other name is opened with iconv, and named by the built-in table it equals.
 OpenedPage OpenCodePage(std::string_view name);
 
+// The page of the user's locale (CodePageForLocale), else kFallbackCodePage, both pages of the
+// catalogue, built in, so that neither opens a converter; nothing when the build's glibc gave
+// neither.
+std::optional<CodePage> OpenLocaleCodePage();
+
 // The canonical names of every page that OpenCodePage accepts, in the order of the
 // catalogue: the pages that locales choose first. A page that the build's glibc lacked is
 // left out.

@@ -37,11 +37,13 @@ struct Form {
 
     // Aligned to a power of two that holds kCopied bytes, so that the move reads one cache
     // line.
-    struct alignas(std::bit_ceil(kRoom + 2)) Term {
+    struct alignas(std::bit_ceil(kRoom + 4)) Term {
         std::array<char, kRoom> units{};
         std::uint8_t size = 0;
-        // 1 when the term stands for a character that the page cannot represent.
-        std::uint8_t unknown = 0;
+        // What the term adds to the count of characters that the page cannot represent: 1
+        // for such a character; in the stream's table, kOverlongTally for the two bytes of
+        // an overlong form (see EncodeShortCharactersAs).
+        std::uint16_t unknown = 0;
     };
     static_assert(sizeof(Term) >= kCopied);
 
@@ -160,29 +162,43 @@ constexpr unsigned kTwoByteMask = 0xE0C0U;
 constexpr unsigned kTwoByteBits = 0xC080U;
 constexpr unsigned kNotOverlong = 0x1E00U;
 
-// `pair` is a well-formed two-byte character: a lead from 0xC2 to 0xDF and a continuation.
-inline bool IsTwoByte(unsigned pair) {
-    return (pair & kTwoByteMask) == kTwoByteBits && (pair & kNotOverlong) != 0;
+// The tests below tell two-byte characters by their bytes' high bits; `kLeadChecked` says
+// that they also refuse the leads 0xC0 and 0xC1, which are else left to the table (see
+// EncodeShortCharactersAs).
+
+// `pair` is a two-byte character: a lead from 0xC2 to 0xDF (or 0xC0 or 0xC1 unless
+// `kLeadChecked`) and a continuation.
+template <bool kLeadChecked>
+bool IsTwoByte(unsigned pair) {
+    return (pair & kTwoByteMask) == kTwoByteBits && (!kLeadChecked || (pair & kNotOverlong) != 0);
 }
 
 // Of four bytes read as one number, the first highest: the first two and the last two are
 // two-byte characters, each test done on all four bytes at once.
-inline bool AreTwoTwoByte(std::uint32_t four) {
+template <bool kLeadChecked>
+bool AreTwoTwoByte(std::uint32_t four) {
     return (four & (kTwoByteMask << 16 | kTwoByteMask)) == (kTwoByteBits << 16 | kTwoByteBits) &&
-           (four & kNotOverlong << 16) != 0 && (four & kNotOverlong) != 0;
+           (!kLeadChecked || ((four & kNotOverlong << 16) != 0 && (four & kNotOverlong) != 0));
 }
 
 // The first two are a two-byte character and the third is ASCII.
-inline bool IsTwoByteThenAscii(std::uint32_t four) {
+template <bool kLeadChecked>
+bool IsTwoByteThenAscii(std::uint32_t four) {
     return (four & (kTwoByteMask << 16 | 0x8000U)) == kTwoByteBits << 16 &&
-           (four & kNotOverlong << 16) != 0;
+           (!kLeadChecked || (four & kNotOverlong << 16) != 0);
 }
 
 // The first is ASCII and the next two are a two-byte character.
-inline bool IsAsciiThenTwoByte(std::uint32_t four) {
+template <bool kLeadChecked>
+bool IsAsciiThenTwoByte(std::uint32_t four) {
     return (four & (0x80000000U | kTwoByteMask << 8)) == kTwoByteBits << 8 &&
-           (four & kNotOverlong << 8) != 0;
+           (!kLeadChecked || (four & kNotOverlong << 8) != 0);
 }
+
+// The tally of a term of an overlong form's bytes: more than the characters of the most bytes
+// that EncodeShortCharacters reads at once can add, so that its count tells that it met one.
+constexpr std::size_t kMostRead = std::size_t{1} << 15;
+constexpr std::uint16_t kOverlongTally = kMostRead;
 
 template <bool kPrefix>
 struct IndexedTerms {
@@ -197,12 +213,19 @@ std::unique_ptr<const IndexedTerms<kPrefix>> IndexTerms(const CodePage& page) {
     auto terms = std::make_unique_for_overwrite<IndexedTerms<kPrefix>>();
     // An ASCII character is its own code in every accepted page.
     std::copy(F::kTerms.begin(), F::kTerms.begin() + 128, terms->ascii.begin());
-    for (char32_t ch = 0x80; ch < 0x800; ++ch) {
-        const Code code = page.Asc(ch);
+    // From U+0000: the characters below U+0080 in two bytes, the leads 0xC0 and 0xC1, are the
+    // overlong forms, whose terms are empty and tallied so.
+    for (char32_t ch = 0; ch < 0x800; ++ch) {
         const auto lead = static_cast<unsigned char>(0xC0U | ch >> 6);
         const auto continuation = static_cast<unsigned char>(0x80U | (ch & 0x3FU));
         const std::array<unsigned char, 2> bytes{lead, continuation};
         typename F::Term& term = terms->pairs[PairAt(bytes.data()) & kPairPayload];
+        if (ch < 0x80) {
+            term = typename F::Term{};
+            term.unknown = kOverlongTally;
+            continue;
+        }
+        const Code code = page.Asc(ch);
         term = F::kTerms[code];
         term.unknown = CodePage::Lacks(ch, code) ? 1 : 0;
     }
@@ -216,9 +239,16 @@ std::unique_ptr<const IndexedTerms<kPrefix>> IndexTerms(const CodePage& page) {
 // of four bytes does for two characters. Stops before anything else and before the last
 // byte; `pos`, `out` and `unknown` are brought up to where it stopped. A function of its
 // own, so that the compiler keeps its few values in registers.
-template <bool kPrefix>
-void EncodeShortCharacters(const IndexedTerms<kPrefix>& terms, const unsigned char* data,
-                           std::size_t size, std::size_t& pos, char*& out, std::size_t& unknown) {
+//
+// Read first without testing the leads for the overlong forms, 0xC0 and 0xC1, whose tests in
+// each step took about a fifth of the time of Cyrillic text (the compiler laid the steps out
+// around them): such bytes find terms tallied kOverlongTally, and the bytes are then read
+// again with the tests (EncodeShortCharacters). A read stops after kMostRead bytes, so that
+// the characters that the page lacks never add up to that tally.
+template <bool kPrefix, bool kLeadChecked>
+bool EncodeShortCharactersAs(const IndexedTerms<kPrefix>& terms, const unsigned char* data,
+                             std::size_t size, std::size_t& pos, char*& out, std::size_t& unknown) {
+    size = std::min(size, pos + kMostRead);
     std::size_t at = pos;
     char* to = out;
     std::size_t lacking = 0;
@@ -246,7 +276,7 @@ void EncodeShortCharacters(const IndexedTerms<kPrefix>& terms, const unsigned ch
             continue;
         }
         const unsigned pair = PairAt(data + at);
-        if (!IsTwoByte(pair)) {
+        if (!IsTwoByte<kLeadChecked>(pair)) {
             break;
         }
         putPair(pair);
@@ -255,15 +285,15 @@ void EncodeShortCharacters(const IndexedTerms<kPrefix>& terms, const unsigned ch
         // mark after it and the next word's first letter, four bytes read at once.
         while (at + 3 < size) {
             const std::uint32_t four = QuadAt(data + at);
-            if (AreTwoTwoByte(four)) {
+            if (AreTwoTwoByte<kLeadChecked>(four)) {
                 putPair(four >> 16);
                 putPair(four);
                 at += 4;
-            } else if (IsTwoByteThenAscii(four)) {
+            } else if (IsTwoByteThenAscii<kLeadChecked>(four)) {
                 putPair(four >> 16);
                 put(terms.ascii[four >> 8 & 0x7FU]);
                 at += 3;
-            } else if (IsAsciiThenTwoByte(four)) {
+            } else if (IsAsciiThenTwoByte<kLeadChecked>(four)) {
                 put(terms.ascii[four >> 24]);
                 putPair(four >> 8);
                 at += 3;
@@ -272,9 +302,21 @@ void EncodeShortCharacters(const IndexedTerms<kPrefix>& terms, const unsigned ch
             }
         }
     }
+    if (!kLeadChecked && lacking >= kOverlongTally) {
+        return false;
+    }
     pos = at;
     out = to;
     unknown += lacking;
+    return true;
+}
+
+template <bool kPrefix>
+void EncodeShortCharacters(const IndexedTerms<kPrefix>& terms, const unsigned char* data,
+                           std::size_t size, std::size_t& pos, char*& out, std::size_t& unknown) {
+    if (!EncodeShortCharactersAs<kPrefix, false>(terms, data, size, pos, out, unknown)) {
+        EncodeShortCharactersAs<kPrefix, true>(terms, data, size, pos, out, unknown);
+    }
 }
 
 // The codes of UTF-8 bytes, written as they are read: ASCII and two-byte characters by

@@ -78,4 +78,8 @@ void SayOutOfMemory() {
     }
 }
 
+void SayNoSingleBytePage() {
+    Say(Translate("CodePages", "the C library converts no single-byte code page").toStdString());
+}
+
 }  // namespace glyphora

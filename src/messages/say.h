@@ -31,4 +31,8 @@ bool RoomForTheToolkit();
 // English from text that needs no memory: a message that allocates would fail again.
 void SayOutOfMemory();
 
+// Says that the C library that built the program converted no single-byte code page at all,
+// not even the fallback (OpenLocaleCodePage).
+void SayNoSingleBytePage();
+
 }  // namespace glyphora

@@ -3,6 +3,7 @@
 
 #include "search/window_launch.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <filesystem>
@@ -28,8 +29,11 @@ void LaunchWindow(const std::optional<WindowText>& shown) {
                      QString::fromStdString(error.message()));
         return;
     }
+    // The program beside the service's installed place, whose path the kernel gives whole.
+    const std::filesystem::path program =
+        (self.parent_path() / GLYPHORA_PROGRAM_FROM_SERVICE).lexically_normal();
     QProcess window;
-    window.setProgram(QString::fromStdString(self.string()));
+    window.setProgram(QFile::decodeName(program.c_str()));
     // The text goes through the window's standard input, which takes any text: an argument
     // holds no NUL and at most 128 KiB. It is a file without a name, which goes with the
     // last descriptor of it; the window opens it again by this program's descriptor, which

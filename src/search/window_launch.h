@@ -14,7 +14,7 @@ struct WindowText {
     QString text;
 };
 
-// Starts the window as a program of its own (this same program, found from its own file)
+// Starts the window as a program of its own (the program, found from the service's own file)
 // and returns at once.
 void LaunchWindow(const std::optional<WindowText>& shown);
 

@@ -342,10 +342,6 @@ With no option, opens the window.</source>
         <translation>Открыть окно с TEXT в поле символов и его кодами в поле кодов, как если бы TEXT был набран и нажата клавиша Enter.</translation>
     </message>
     <message>
-        <source>Answer the desktop&apos;s search (GNOME Shell&apos;s overview, KRunner) on the session bus until idle for a while. The bus starts it when a search first asks.</source>
-        <translation>Отвечать на поиск рабочего стола (обзор GNOME Shell, KRunner) по сеансовой шине, пока запросы не прекратятся на некоторое время. Шина запускает эту службу сама при первом запросе поиска.</translation>
-    </message>
-    <message>
         <source>Open the window as --show does, with the whole of standard input as TEXT.</source>
         <translation>Открыть окно, как --show, со всем стандартным вводом в качестве TEXT.</translation>
     </message>
@@ -391,22 +387,6 @@ With no option, opens the window.</source>
 </context>
 <context>
     <name>Search</name>
-    <message>
-        <source>cannot load the search service from %1: %2</source>
-        <translation>не удаётся загрузить службу поиска из %1: %2</translation>
-    </message>
-    <message>
-        <source>it has no entry</source>
-        <translation>в нём нет точки входа</translation>
-    </message>
-    <message>
-        <source>cannot find the search service&apos;s module: cannot read %1: %2</source>
-        <translation>не удалось найти модуль службы поиска: не читается %1: %2</translation>
-    </message>
-    <message>
-        <source>the module is of build %1, this program of build %2</source>
-        <translation>модуль из сборки %1, а программа из сборки %2</translation>
-    </message>
     <message>
         <source>cannot reach the session bus: %1</source>
         <translation>не удалось подключиться к сеансовой шине: %1</translation>

@@ -152,9 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The search service says what D-Bus's library says of the bus's address, which
         // quotes the address.
         Case{"the session bus's address",
-             Call{{"--search-provider"},
-                  "",
-                  {"LC_ALL=C.UTF-8", "DBUS_SESSION_BUS_ADDRESS=unix:path=/run/\x1b[31mbus"}},
+             Call{.arguments = {},
+                  .input = {},
+                  .environment = {"LC_ALL=C.UTF-8",
+                                  "DBUS_SESSION_BUS_ADDRESS=unix:path=/run/\x1b[31mbus"},
+                  .program = GLYPHORA_SEARCH_SERVICE},
              "",
              "glyphora: cannot reach the session bus: In D-Bus address, character '\\033' should "
              "have been escaped\n",

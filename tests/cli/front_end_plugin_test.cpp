@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window and the search service come from Qt plugins beside the program, which it loads
-// only for them: the command line loads no Qt library but Qt Core, and a plugin that is
-// missing, of another version or of another front end is refused in one line, status 1.
+// The window comes from a Qt plugin beside the program, which it loads only for the window:
+// the command line loads no Qt library but Qt Core, and a plugin that is missing, of another
+// version or of another interface is refused in one line, status 1.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "glyphora_version.h"
 #include "run_program.h"
@@ -22,16 +21,16 @@ namespace {
 namespace fs = std::filesystem;
 
 #define WINDOW_IID "org.glyphora.Glyphora.Window/" GLYPHORA_VERSION
-#define SEARCH_IID "org.glyphora.Glyphora.Search/" GLYPHORA_VERSION
+#define OTHER_IID "org.glyphora.Glyphora.Other/" GLYPHORA_VERSION
 
+// What lies in the window's place, and what the program says of it.
 struct PluginCase {
     const char* name;
-    std::vector<std::string> arguments;
-    const char* file;    // the plugin's file, in the program's folder of plugins
-    const char* placed;  // what lies there; nullptr: nothing
-    const char* front;   // the message's start, before the file
+    const char* placed;  // nullptr: nothing
     const char* why;     // the message's end, after the file
 };
+
+constexpr const char* kWindowFile = "glyphora-window.so";
 
 void PrintTo(const PluginCase& row, std::ostream* os) {
     *os << row.name;
@@ -45,7 +44,7 @@ TEST_P(Plugin, IsRefusedInOneLine) {
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     // The program finds its plugins from its own file, so it is copied, not linked.
     const fs::path program = fs::path(folder) / "bin" / "glyphora";
-    const fs::path plugin = fs::path(folder) / GLYPHORA_MODULE_DIR / row.file;
+    const fs::path plugin = fs::path(folder) / GLYPHORA_MODULE_DIR / kWindowFile;
     fs::create_directories(program.parent_path());
     fs::create_directories(plugin.parent_path());
     fs::copy_file(GLYPHORA_PROGRAM, program);
@@ -55,61 +54,31 @@ TEST_P(Plugin, IsRefusedInOneLine) {
 
     Call call;
     call.program = program.string();
-    call.arguments = row.arguments;
     call.environment.push_back("QT_QPA_PLATFORM=offscreen");
     const Ran ran = RunProgram(call);
     const std::string real = fs::canonical(folder).string();
     fs::remove_all(folder);
-    EXPECT_EQ(ran.err, std::string("glyphora: ") + row.front + real + "/bin/../" +
-                           GLYPHORA_MODULE_DIR + "/" + row.file + ": " + row.why + "\n");
+    EXPECT_EQ(ran.err, std::string("glyphora: cannot load the window from ") + real + "/bin/../" +
+                           GLYPHORA_MODULE_DIR + "/" + kWindowFile + ": " + row.why + "\n");
     EXPECT_EQ(ran.out, "");
     EXPECT_EQ(ran.status, 1);
 }
 
-constexpr const char* kWindow = "cannot load the window from ";
-constexpr const char* kSearch = "cannot load the search service from ";
-
 INSTANTIATE_TEST_SUITE_P(
     Refused, Plugin,
     testing::Values(
-        PluginCase{
-            "NoWindow", {}, "glyphora-window.so", nullptr, kWindow, "No such file or directory"},
-        PluginCase{"OldWindow",
-                   {},
-                   "glyphora-window.so",
-                   GLYPHORA_OLD_WINDOW_PLUGIN,
-                   kWindow,
+        PluginCase{"NoWindow", nullptr, "No such file or directory"},
+        PluginCase{"OldWindow", GLYPHORA_OLD_WINDOW_PLUGIN,
                    "the module is of build org.glyphora.Glyphora.Window/0.9, this program of "
                    "build " WINDOW_IID},
-        PluginCase{"SearchAsWindow",
-                   {},
-                   "glyphora-window.so",
-                   GLYPHORA_SEARCH_PLUGIN,
-                   kWindow,
-                   "the module is of build " SEARCH_IID ", this program of build " WINDOW_IID},
-        PluginCase{"EmptyWindow",
-                   {},
-                   "glyphora-window.so",
-                   GLYPHORA_EMPTY_WINDOW_PLUGIN,
-                   kWindow,
-                   "it has no entry"},
-        PluginCase{"NoSearch",
-                   {"--search-provider"},
-                   "glyphora-search.so",
-                   nullptr,
-                   kSearch,
-                   "No such file or directory"},
-        PluginCase{"OldSearch",
-                   {"--search-provider"},
-                   "glyphora-search.so",
-                   GLYPHORA_OLD_SEARCH_PLUGIN,
-                   kSearch,
-                   "the module is of build org.glyphora.Glyphora.Search/0.9, this program of "
-                   "build " SEARCH_IID}),
+        PluginCase{"OtherInterface", GLYPHORA_OTHER_PLUGIN,
+                   "the module is of build " OTHER_IID ", this program of build " WINDOW_IID},
+        PluginCase{"EmptyWindow", GLYPHORA_EMPTY_WINDOW_PLUGIN, "it has no entry"}),
     [](const testing::TestParamInfo<PluginCase>& row) { return std::string(row.param.name); });
 
 // What the dynamic linker of glibc loads, as it reports it: the command line needs Qt Core
-// alone, and leaves Qt GUI, Qt Widgets and Qt D-Bus to the plugins.
+// alone, and leaves Qt GUI and Qt Widgets to the window's plugin, Qt D-Bus to the search's
+// service.
 TEST(CommandLine, LoadsQtCoreAlone) {
     Call call;
     call.arguments = {"-e", "A"};

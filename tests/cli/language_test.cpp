@@ -158,7 +158,10 @@ TEST(Language, TheSearchServiceSaysWhyInTheUsersLanguage) {
           std::pair{kRussian, "glyphora: не удалось подключиться к сеансовой шине" + refused}}) {
         for (Environment environment : environments) {
             environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/run/\x1b[31mbus");
-            const Ran ran = RunIn(environment, {"--search-provider"});
+            Call call;
+            call.environment = environment;
+            call.program = GLYPHORA_SEARCH_SERVICE;
+            const Ran ran = RunProgram(call);
             EXPECT_EQ(ran.err, expected) << Shown(environment);
             EXPECT_EQ(ran.status, 1) << Shown(environment);
         }

@@ -138,5 +138,50 @@ INSTANTIATE_TEST_SUITE_P(
         // Letters of another alphabet, which the page has no code for, and "?".
         StreamCase{"Greek letters and ?", "windows-1251", "\u03B1?\u03B2 \u0416?"}));
 
+// `n` copies of `bytes`.
+std::string Repeated(std::string_view bytes, std::size_t n) {
+    std::string all;
+    for (std::size_t i = 0; i < n; ++i) {
+        all += bytes;
+    }
+    return all;
+}
+
+class Utf8EncoderLong_ : public testing::TestWithParam<StreamCase> {};
+
+// Texts longer than the encoder reads in one go, in one slice: the same codes, the same
+// offset of the first ill-formed byte and the same count as the text's, in both forms.
+TEST_P(Utf8EncoderLong_, CodesInOneSlice) {
+    const auto& [what, pageName, bytes] = GetParam();
+    const CodePage page = Page(pageName);
+    Text text;
+    const Utf8Read whole = AppendUtf8(bytes, true, text);
+    for (const bool prefix : {false, true}) {
+        std::size_t expectedWithoutCode = 0;
+        const std::string expected = EncodeSymbolsUtf8(text, prefix, page, expectedWithoutCode);
+        std::string codes(EncodedRoom(bytes.size(), prefix), '\0');
+        std::size_t withoutCode = 0;
+        const EncodedUtf8 encoded =
+            Utf8Encoder(page, prefix).Encode(bytes, true, false, codes.data(), withoutCode);
+        EXPECT_EQ(encoded.read, whole) << (prefix ? "prefix" : "plain");
+        EXPECT_EQ(
+            std::string_view(codes.data(), static_cast<std::size_t>(encoded.end - codes.data())),
+            expected)
+            << (prefix ? "prefix" : "plain");
+        EXPECT_EQ(withoutCode, expectedWithoutCode) << (prefix ? "prefix" : "plain");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8EncoderLong_,
+    testing::Values(
+        StreamCase{"Cyrillic", "windows-1251", Repeated(kCyrillic, 1000)},
+        // Every letter without a code, more of them than an overlong form's tally.
+        StreamCase{"Greek letters", "windows-1251", Repeated("\u03B1\u03B2", 40000)},
+        StreamCase{"overlong far on", "windows-1251", Repeated(kCyrillic, 1000) + "\xC0\x80"},
+        StreamCase{"overlong at the start", "windows-1251", "\xC1\xBF" + Repeated(kCyrillic, 1000)},
+        StreamCase{"Greek, then overlong", "windows-1251",
+                   Repeated("\u03B1\u03B2", 40000) + "\xC1\xBF"}));
+
 }  // namespace
 }  // namespace glyphora

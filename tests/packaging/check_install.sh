@@ -13,12 +13,13 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 diff -u "$expected" <(cd "$root" && find . -type f | sed 's|^\.||' | sort)
 
 test -x "$root/usr/bin/glyphora"
+test -x "$root/usr/libexec/glyphora/glyphora-search-provider"
 desktop-file-validate "$root/usr/share/applications/org.glyphora.Glyphora.desktop"
 
-# The desktop search: the bus starts the installed program, and both desktops' files name
+# The desktop search: the bus starts the installed service, and both desktops' files name
 # the same service and object.
 share=$root/usr/share
-grep -qx 'Exec=/usr/bin/glyphora --search-provider' \
+grep -qx 'Exec=/usr/libexec/glyphora/glyphora-search-provider' \
     "$share/dbus-1/services/org.glyphora.Glyphora.SearchProvider.service"
 desktop-file-validate "$share/krunner/dbusplugins/plasma-runner-glyphora.desktop"
 for line in BusName=org.glyphora.Glyphora.SearchProvider \

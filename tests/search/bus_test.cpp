@@ -198,13 +198,13 @@ class BusTest : public QObject {
         QVERIFY(bus_.isConnected());
     }
 
-    // Nobody runs the service until the first search: the bus starts the built program.
+    // Nobody runs the service until the first search: the bus starts the built service.
     void startsByActivation() {
         QVERIFY(!bus_.interface()->isServiceRegistered(kService).value());
         QCOMPARE(InitialResults({QStringLiteral("asc"), QStringLiteral("Ж")}).size(), 1);
         const QFileInfo exe(QStringLiteral("/proc/%1/exe").arg(OwnerPid()));
         QCOMPARE(exe.symLinkTarget(),
-                 QFileInfo(QStringLiteral(GLYPHORA_PROGRAM)).canonicalFilePath());
+                 QFileInfo(QStringLiteral(GLYPHORA_SEARCH_SERVICE)).canonicalFilePath());
     }
 
     void answersGnomeShell_data() { AddTableRows(); }

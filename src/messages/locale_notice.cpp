@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glyphora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/locale_notice.h"
+#include "messages/locale_notice.h"
 
 #include <QString>
 #include <QtGlobal>
