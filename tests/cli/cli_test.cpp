@@ -265,7 +265,10 @@ TEST(RoundTrip, EveryCodeOfEveryAcceptedPage) {
                 continue;
             }
             chars.push_back(ch);
-            numbers += (numbers.empty() ? "" : " ") + std::to_string(code);
+            if (!numbers.empty()) {
+                numbers += ' ';
+            }
+            numbers += std::to_string(code);
         }
         numbers += '\n';
         const Ran encoded = RunProgram(Args({"-p", name, "-e", "--plain"}, Utf8(chars)));
