@@ -65,6 +65,22 @@ void PrintTo(const StreamCase& c, std::ostream* os) {
     *os << c.page << ", " << c.what;
 }
 
+// What the encoder must give for the whole of `bytes`: the text's reading, and its codes and
+// count of characters without a code as the encoding of the text read gives them.
+struct StreamExpected {
+    Utf8Read read;
+    std::string codes;
+    std::size_t withoutCode = 0;
+};
+
+StreamExpected ExpectedOf(std::string_view bytes, bool prefix, const CodePage& page) {
+    Text text;
+    StreamExpected expected;
+    expected.read = AppendUtf8(bytes, true, text);
+    expected.codes = EncodeSymbolsUtf8(text, prefix, page, expected.withoutCode);
+    return expected;
+}
+
 class Utf8Encoder_ : public testing::TestWithParam<StreamCase> {};
 
 // The bytes in two slices, cut at every place: the codes are those of the characters read,
@@ -73,11 +89,8 @@ class Utf8Encoder_ : public testing::TestWithParam<StreamCase> {};
 TEST_P(Utf8Encoder_, CodesWhereverCut) {
     const auto& [what, pageName, bytes] = GetParam();
     const CodePage page = Page(pageName);
-    Text text;
-    const Utf8Read whole = AppendUtf8(bytes, true, text);
     for (const bool prefix : {false, true}) {
-        std::size_t expectedWithoutCode = 0;
-        const std::string expected = EncodeSymbolsUtf8(text, prefix, page, expectedWithoutCode);
+        const StreamExpected expected = ExpectedOf(bytes, prefix, page);
         const Utf8Encoder encoder(page, prefix);
         for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
             std::string codes(EncodedRoom(bytes.size(), prefix), '\0');
@@ -95,11 +108,11 @@ TEST_P(Utf8Encoder_, CodesWhereverCut) {
                         tail.read.invalidAt ? std::optional(read.consumed + *tail.read.invalidAt)
                                             : std::nullopt};
             }
-            EXPECT_EQ(read, whole) << "cut at " << cut << (prefix ? ", prefix" : "");
+            EXPECT_EQ(read, expected.read) << "cut at " << cut << (prefix ? ", prefix" : "");
             EXPECT_EQ(std::string_view(codes.data(), static_cast<std::size_t>(end - codes.data())),
-                      expected)
+                      expected.codes)
                 << "cut at " << cut << (prefix ? ", prefix" : "");
-            EXPECT_EQ(withoutCode, expectedWithoutCode) << "cut at " << cut;
+            EXPECT_EQ(withoutCode, expected.withoutCode) << "cut at " << cut;
         }
     }
 }
@@ -154,21 +167,18 @@ class Utf8EncoderLong_ : public testing::TestWithParam<StreamCase> {};
 TEST_P(Utf8EncoderLong_, CodesInOneSlice) {
     const auto& [what, pageName, bytes] = GetParam();
     const CodePage page = Page(pageName);
-    Text text;
-    const Utf8Read whole = AppendUtf8(bytes, true, text);
     for (const bool prefix : {false, true}) {
-        std::size_t expectedWithoutCode = 0;
-        const std::string expected = EncodeSymbolsUtf8(text, prefix, page, expectedWithoutCode);
+        const StreamExpected expected = ExpectedOf(bytes, prefix, page);
         std::string codes(EncodedRoom(bytes.size(), prefix), '\0');
         std::size_t withoutCode = 0;
         const EncodedUtf8 encoded =
             Utf8Encoder(page, prefix).Encode(bytes, true, false, codes.data(), withoutCode);
-        EXPECT_EQ(encoded.read, whole) << (prefix ? "prefix" : "plain");
+        EXPECT_EQ(encoded.read, expected.read) << (prefix ? "prefix" : "plain");
         EXPECT_EQ(
             std::string_view(codes.data(), static_cast<std::size_t>(encoded.end - codes.data())),
-            expected)
+            expected.codes)
             << (prefix ? "prefix" : "plain");
-        EXPECT_EQ(withoutCode, expectedWithoutCode) << (prefix ? "prefix" : "plain");
+        EXPECT_EQ(withoutCode, expected.withoutCode) << (prefix ? "prefix" : "plain");
     }
 }
 
