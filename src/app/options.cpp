@@ -14,6 +14,7 @@
 #include "app/user_settings.h"
 #include "cli/commands.h"
 #include "cli/outcome.h"
+#include "codepage/locale_code_page.h"
 #include "glyphora_version.h"
 #include "messages/output.h"
 #include "messages/say.h"
@@ -70,7 +71,7 @@ int RunVersion(const ModeCall&) {
 }
 
 int RunListCodePages(const ModeCall&) {
-    return cli::ListCodePages(LocalePageName());
+    return cli::ListCodePages(UserCodePage());
 }
 
 int RunEncode(const ModeCall& call) {

@@ -8,14 +8,9 @@
 
 #include "cli/commands.h"
 #include "cli/page_refusal.h"
-#include "codepage/locale_code_page.h"
 #include "messages/say.h"
 
 namespace glyphora {
-
-std::string_view LocalePageName() {
-    return CodePageForLocale(UserLocaleName());
-}
 
 ChosenPage ChooseCodePage(const Request& request) {
     if (request.codePage) {

@@ -13,8 +13,6 @@
 namespace glyphora {
 
 // The code page of the user's locale.
-std::string_view LocalePageName();
-
 // The glibc that built the program converted no single-byte page at all, not even the
 // fallback.
 struct NoSingleBytePage {};

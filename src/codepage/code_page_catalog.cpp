@@ -166,7 +166,7 @@ const ByteTable* CataloguedTable(std::string_view name) {
 }
 
 std::optional<CodePage> OpenLocaleCodePage() {
-    for (const std::string_view name : {CodePageForLocale(UserLocaleName()), kFallbackCodePage}) {
+    for (const std::string_view name : {UserCodePage(), kFallbackCodePage}) {
         OpenedPage opened = OpenCodePage(name);
         if (auto* page = std::get_if<CodePage>(&opened)) {
             return std::move(*page);

@@ -114,4 +114,8 @@ std::string_view UserLocaleName() {
     return "C";
 }
 
+std::string_view UserCodePage() {
+    return CodePageForLocale(UserLocaleName());
+}
+
 }  // namespace glyphora

@@ -25,4 +25,7 @@ std::string_view CodePageForLocale(std::string_view locale);
 // Only the names are read; the locale need not be installed.
 std::string_view UserLocaleName();
 
+// The code page that CodePageForLocale chooses for the user's locale.
+std::string_view UserCodePage();
+
 }  // namespace glyphora
