@@ -38,7 +38,14 @@ std::string_view TrimLine(std::string_view line) {
 struct KnownWord {
     bool capitalized;
     std::vector<std::uint8_t> letters;
-    auto operator<=>(const KnownWord&) const = default;
+    // Ordered without operator<=>, in whose three-way comparison of byte vectors GCC 12 warns
+    // of a memcmp bound beyond any object.
+    bool operator<(const KnownWord& other) const {
+        if (capitalized != other.capitalized) {
+            return other.capitalized;
+        }
+        return std::ranges::lexicographical_compare(letters, other.letters);
+    }
 };
 
 // The words of `language` that the filter holds (see BuildTables): each word's first
