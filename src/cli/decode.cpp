@@ -24,8 +24,8 @@ namespace {
 
 // A line break that ends a piece may be the text's last, which is held back until the next
 // piece shows whether more follows.
-std::size_t TrailingLineBreak(TextView text) {
-    return text.ends_with(u"\r\n") ? 2 : text.ends_with(u'\n') || text.ends_with(u'\r') ? 1 : 0;
+std::size_t TrailingLineBreak(std::string_view bytes) {
+    return bytes.ends_with("\r\n") ? 2 : bytes.ends_with('\n') || bytes.ends_with('\r') ? 1 : 0;
 }
 
 // The UTF-8 of every code's character in a page, so that each decoded code is written with
@@ -191,7 +191,8 @@ void EndText(CodesDecoder& decoder, LoneNumber& lone, std::string_view after, Ou
 }
 
 // Decodes standard input as it comes: a list, the form that long input takes, is never held
-// whole, nor are blanks; see CodesDecoder.
+// whole, nor are blanks; see CodesDecoder. The input is only checked to be UTF-8 here, and
+// the decoder reads its bytes.
 void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outcome, Output& out) {
     CodesDecoder decoder(page, decimalSeparator);
     LoneNumber lone;
@@ -199,20 +200,25 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
     HeldReadings readings;
     bool holding = true;
     std::string codes;
+    // The line break that ended the last slice, which comes again at the start of the next.
     Text text;
     std::optional<std::size_t> invalidAt;
-    const bool read = ReadText(
-        STDIN_FILENO, text,
-        [&] {
-            const std::size_t held = TrailingLineBreak(text);
-            const TextView piece = TextView(text).substr(0, text.size() - held);
+    const bool read = ReadInput(
+        STDIN_FILENO,
+        [&](std::string_view bytes, bool atEnd) {
+            InputRead taken{CheckUtf8(bytes, atEnd), false};
+            std::string_view piece = bytes.substr(0, taken.read.consumed);
+            const std::size_t held = TrailingLineBreak(piece);
+            text.assign(piece.end() - held, piece.end());
+            piece.remove_suffix(held);
+            taken.read.consumed -= held;
             decoder.Feed(piece);
             lone.Feed(piece);
-            text.erase(0, text.size() - held);
             decoder.TakeCodes(codes);
             utf8.Write(codes, out, outcome.WithoutCharacter());
             holding = readings.Keep(decoder);
-            return holding && !out.Stopped();
+            taken.more = holding && !out.Stopped();
+            return taken;
         },
         invalidAt);
     if (!holding) {
