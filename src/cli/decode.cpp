@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -37,8 +36,8 @@ class CodesAsUtf8 {
             std::string bytes;
             const char16_t ch = page.Chr(static_cast<Code>(code));
             AppendAsUtf8(TextView(&ch, 1), bytes);
-            std::copy(bytes.begin(), bytes.end(), table_[code].units.begin());
-            table_[code].size = static_cast<std::uint8_t>(bytes.size());
+            std::copy(bytes.begin(), bytes.end(), table_[code].begin());
+            table_[code][kRoom - 1] = static_cast<char>(bytes.size());
             undefined_[code] = !page.Defined(static_cast<Code>(code));
             anyUndefined_ = anyUndefined_ || undefined_[code];
         }
@@ -56,8 +55,8 @@ class CodesAsUtf8 {
         out.WriteInPlace(codes.size() * kRoom, [&](char* at) {
             for (const char code : codes) {
                 const Utf8& utf8 = table_[static_cast<unsigned char>(code)];
-                std::copy(utf8.units.begin(), utf8.units.end(), at);
-                at += utf8.size;
+                std::copy(utf8.begin(), utf8.end(), at);
+                at += utf8[kRoom - 1];
             }
             return at;
         });
@@ -65,13 +64,11 @@ class CodesAsUtf8 {
 
   private:
     // A character of the page is one UTF-16 unit, at most three bytes of UTF-8; the room
-    // copied for each is a fixed length.
+    // copied for each is a fixed length, whose last byte holds the length, which the next
+    // character overwrites.
     static constexpr std::size_t kRoom = 4;
-    struct Utf8 {
-        std::array<char, kRoom> units{};
-        std::uint8_t size = 0;
-    };
-    std::array<Utf8, 256> table_;
+    using Utf8 = std::array<char, kRoom>;
+    std::array<Utf8, 256> table_{};
     std::array<bool, 256> undefined_{};
     bool anyUndefined_ = false;
 };
