@@ -142,11 +142,19 @@ inline std::uint32_t QuadAt(const unsigned char* at) {
            std::uint32_t{at[3]};
 }
 
-// The eight bytes at `at` are ASCII.
-inline bool IsAscii8(const unsigned char* at) {
+// The high bits of the eight bytes at `at`, which are ASCII where theirs is clear.
+inline std::uint64_t HighBitsOf8(const unsigned char* at) {
     std::uint64_t word;
     std::memcpy(&word, at, sizeof word);
-    return (word & 0x8080808080808080ULL) == 0;
+    return word & 0x8080808080808080ULL;
+}
+
+// Of those high bits, not all clear: how many bytes are ASCII before the first that is not,
+// the first byte's bits lowest on a little-endian machine.
+inline std::size_t AsciiBefore(std::uint64_t highBits) {
+    const int clear = std::endian::native == std::endian::little ? std::countr_zero(highBits)
+                                                                 : std::countl_zero(highBits);
+    return static_cast<std::size_t>(clear) / 8;
 }
 
 // Of two bytes read as one number, the first high: the bits that make them a lead of a
@@ -275,12 +283,23 @@ bool EncodeShortCharactersAs(const IndexedTerms<kPrefix>& terms, const unsigned 
     };
     while (at < pairEnd) {
         if (*at < 0x80U) {
-            // Runs of ASCII, eight bytes at a time while they last.
-            if (at < eightEnd && IsAscii8(at)) {
-                for (std::size_t i = 0; i < 8; ++i) {
+            if (at < eightEnd) {
+                const std::uint64_t highBits = HighBitsOf8(at);
+                // Runs of ASCII, eight bytes at a time while they last.
+                if (highBits == 0) {
+                    for (std::size_t i = 0; i < 8; ++i) {
+                        put(terms.ascii[at[i]]);
+                    }
+                    at += 8;
+                    continue;
+                }
+                // The rest of a run, such as the digits and marks between words of other
+                // letters, at once.
+                const std::size_t ascii = AsciiBefore(highBits);
+                for (std::size_t i = 0; i < ascii; ++i) {
                     put(terms.ascii[at[i]]);
                 }
-                at += 8;
+                at += ascii;
                 continue;
             }
             put(terms.ascii[*at]);
