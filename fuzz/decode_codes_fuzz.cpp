@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "codepage/utf8.h"
 #include "convert/decode_codes.h"
 #include "fuzz_input.h"
 
@@ -78,21 +79,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // the text is read both ways until its end and decodes the same, holding no more of it
     // than a single number can be long. A list fed a unit at a time is read a unit at a step,
     // never by the step that takes a whole short number with its blank, which the whole text
-    // takes: the two readers are held to each other.
+    // takes: the two readers are held to each other. Fed as UTF-8, whose bytes a list's
+    // readers read as they are, the text decodes the same too (a surrogate pair that a cut
+    // parts, or a lone one, is read as U+FFFD, which a list drops as it drops either half).
     const TextView whole = text;
     for (const std::size_t cut : {std::max<std::size_t>(text.size() / 3, 1), std::size_t{1}}) {
-        CodesDecoder decoder(page, separator);
-        Text pieced;
-        // With cuts of one unit every piece is fed, and the end comes without one.
-        const std::size_t fed = cut == 1 ? whole.size() : std::min(2 * cut, whole.size());
-        for (std::size_t at = 0; at < fed; at += cut) {
-            decoder.Feed(whole.substr(at, std::min(cut, fed - at)));
-            FUZZ_CHECK(decoder.Held().size() <= 21);
-            pieced += decoder.TakeSymbols();
+        for (const bool utf8 : {false, true}) {
+            CodesDecoder decoder(page, separator);
+            Text pieced;
+            // With cuts of one unit every piece is fed, and the end comes without one.
+            const std::size_t fed = cut == 1 ? whole.size() : std::min(2 * cut, whole.size());
+            for (std::size_t at = 0; at < fed; at += cut) {
+                const TextView piece = whole.substr(at, std::min(cut, fed - at));
+                if (utf8) {
+                    std::string asUtf8;
+                    AppendAsUtf8(piece, asUtf8);
+                    decoder.Feed(std::string_view(asUtf8));
+                } else {
+                    decoder.Feed(piece);
+                }
+                FUZZ_CHECK(decoder.Held().size() <= 21);
+                pieced += decoder.TakeSymbols();
+            }
+            const DecodeResult rest = decoder.Finish(whole.substr(fed));
+            FUZZ_CHECK(pieced + rest.symbols == result.symbols);
+            FUZZ_CHECK(rest.corrected == result.corrected);
         }
-        const DecodeResult rest = decoder.Finish(whole.substr(fed));
-        FUZZ_CHECK(pieced + rest.symbols == result.symbols);
-        FUZZ_CHECK(rest.corrected == result.corrected);
     }
 
     // Fed a unit at a time with the codes held back taken as they come, as the command line

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -24,8 +23,8 @@ namespace {
 
 // A line break that ends a piece may be the text's last, which is held back until the next
 // piece shows whether more follows.
-std::size_t TrailingLineBreak(TextView text) {
-    return text.ends_with(u"\r\n") ? 2 : text.ends_with(u'\n') || text.ends_with(u'\r') ? 1 : 0;
+std::size_t TrailingLineBreak(std::string_view bytes) {
+    return bytes.ends_with("\r\n") ? 2 : bytes.ends_with('\n') || bytes.ends_with('\r') ? 1 : 0;
 }
 
 // The UTF-8 of every code's character in a page, so that each decoded code is written with
@@ -37,8 +36,8 @@ class CodesAsUtf8 {
             std::string bytes;
             const char16_t ch = page.Chr(static_cast<Code>(code));
             AppendAsUtf8(TextView(&ch, 1), bytes);
-            std::copy(bytes.begin(), bytes.end(), table_[code].units.begin());
-            table_[code].size = static_cast<std::uint8_t>(bytes.size());
+            std::copy(bytes.begin(), bytes.end(), table_[code].begin());
+            table_[code][kRoom - 1] = static_cast<char>(bytes.size());
             undefined_[code] = !page.Defined(static_cast<Code>(code));
             anyUndefined_ = anyUndefined_ || undefined_[code];
         }
@@ -56,8 +55,8 @@ class CodesAsUtf8 {
         out.WriteInPlace(codes.size() * kRoom, [&](char* at) {
             for (const char code : codes) {
                 const Utf8& utf8 = table_[static_cast<unsigned char>(code)];
-                std::copy(utf8.units.begin(), utf8.units.end(), at);
-                at += utf8.size;
+                std::copy(utf8.begin(), utf8.end(), at);
+                at += utf8[kRoom - 1];
             }
             return at;
         });
@@ -65,13 +64,11 @@ class CodesAsUtf8 {
 
   private:
     // A character of the page is one UTF-16 unit, at most three bytes of UTF-8; the room
-    // copied for each is a fixed length.
+    // copied for each is a fixed length, whose last byte holds the length, which the next
+    // character overwrites.
     static constexpr std::size_t kRoom = 4;
-    struct Utf8 {
-        std::array<char, kRoom> units{};
-        std::uint8_t size = 0;
-    };
-    std::array<Utf8, 256> table_;
+    using Utf8 = std::array<char, kRoom>;
+    std::array<Utf8, 256> table_{};
     std::array<bool, 256> undefined_{};
     bool anyUndefined_ = false;
 };
@@ -191,7 +188,8 @@ void EndText(CodesDecoder& decoder, LoneNumber& lone, std::string_view after, Ou
 }
 
 // Decodes standard input as it comes: a list, the form that long input takes, is never held
-// whole, nor are blanks; see CodesDecoder.
+// whole, nor are blanks; see CodesDecoder. The input is only checked to be UTF-8 here, and
+// the decoder reads its bytes.
 void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outcome, Output& out) {
     CodesDecoder decoder(page, decimalSeparator);
     LoneNumber lone;
@@ -199,20 +197,25 @@ void DecodeInput(const CodePage& page, char16_t decimalSeparator, Outcome& outco
     HeldReadings readings;
     bool holding = true;
     std::string codes;
+    // The line break that ended the last slice, which comes again at the start of the next.
     Text text;
     std::optional<std::size_t> invalidAt;
-    const bool read = ReadText(
-        STDIN_FILENO, text,
-        [&] {
-            const std::size_t held = TrailingLineBreak(text);
-            const TextView piece = TextView(text).substr(0, text.size() - held);
+    const bool read = ReadInput(
+        STDIN_FILENO,
+        [&](std::string_view bytes, bool atEnd) {
+            InputRead taken{CheckUtf8(bytes, atEnd), false};
+            std::string_view piece = bytes.substr(0, taken.read.consumed);
+            const std::size_t held = TrailingLineBreak(piece);
+            text.assign(piece.end() - held, piece.end());
+            piece.remove_suffix(held);
+            taken.read.consumed -= held;
             decoder.Feed(piece);
             lone.Feed(piece);
-            text.erase(0, text.size() - held);
             decoder.TakeCodes(codes);
             utf8.Write(codes, out, outcome.WithoutCharacter());
             holding = readings.Keep(decoder);
-            return holding && !out.Stopped();
+            taken.more = holding && !out.Stopped();
+            return taken;
         },
         invalidAt);
     if (!holding) {

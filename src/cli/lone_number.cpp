@@ -4,6 +4,7 @@
 #include "cli/lone_number.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace glyphora::cli {
 namespace {
@@ -13,7 +14,18 @@ constexpr unsigned kMaxCode = 255;
 }  // namespace
 
 void LoneNumber::Feed(TextView piece) {
-    for (const char16_t c : piece) {
+    FeedUnits(piece);
+}
+
+void LoneNumber::Feed(std::string_view utf8) {
+    FeedUnits(utf8);
+}
+
+template <typename In>
+void LoneNumber::FeedUnits(std::basic_string_view<In> piece) {
+    for (const In unit : piece) {
+        // A UTF-8 byte above 0x7F, as a UTF-16 unit, is no digit, sign or blank.
+        const char16_t c = static_cast<char16_t>(static_cast<std::make_unsigned_t<In>>(unit));
         const bool digit = c >= u'0' && c <= u'9';
         if (state_ == State::Other) {
             return;

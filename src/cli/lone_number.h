@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "codepage/text.h"
 
@@ -17,6 +18,9 @@ namespace glyphora::cli {
 class LoneNumber {
   public:
     void Feed(TextView piece);
+    // The same, of a piece in well-formed UTF-8, whose characters other than ASCII end a
+    // number as they do in UTF-16.
+    void Feed(std::string_view utf8);
 
     // The code text as the note shows it and the code that it was read as, when the text fed
     // since the last call was one number out of range; and starts afresh.
@@ -27,6 +31,9 @@ class LoneNumber {
     std::optional<Note> Finish();
 
   private:
+    template <typename In>
+    void FeedUnits(std::basic_string_view<In> piece);
+
     enum class State { Blanks, Sign, Digits, BlanksAfter, Other };
     // How much of a long number the note shows, before "…".
     static constexpr std::size_t kShown = 24;

@@ -5,19 +5,23 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace glyphora {
 namespace {
 
-// How many units from `pos` on are ASCII, counted in blocks of 16 so that the test runs
-// on whole vectors; a few ASCII units at the end of the run may be left uncounted.
-std::size_t AsciiBlocks(TextView text, std::size_t pos) {
-    constexpr std::size_t kBlock = 16;
+// How many units of UTF-16 `text` or UTF-8 `bytes` from `pos` on are ASCII, counted in
+// blocks of 32 bytes so that the test runs on whole vectors; a few ASCII units at the end
+// of the run may be left uncounted.
+template <typename Unit>
+std::size_t AsciiBlocks(std::basic_string_view<Unit> text, std::size_t pos) {
+    using Value = std::make_unsigned_t<Unit>;
+    constexpr std::size_t kBlock = 32 / sizeof(Unit);
     std::size_t end = pos;
     while (end + kBlock <= text.size()) {
-        char16_t any = 0;
+        Value any = 0;
         for (std::size_t i = 0; i < kBlock; ++i) {
-            any = static_cast<char16_t>(any | text[end + i]);
+            any = static_cast<Value>(any | static_cast<Value>(text[end + i]));
         }
         if (any >= 0x80) {
             break;
@@ -51,6 +55,18 @@ Utf8Read AppendUtf8(std::string_view bytes, bool atEnd, Text& out) {
             }
         });
     out.resize(static_cast<std::size_t>(put - out.data()));
+    return read;
+}
+
+Utf8Read CheckUtf8(std::string_view bytes, bool atEnd) {
+    // Codes are ASCII: whole blocks of it are passed over first.
+    const std::size_t ascii = AsciiBlocks(bytes, 0);
+    Utf8Read read = ReadUtf8(
+        bytes.substr(ascii), atEnd, [](const unsigned char*, std::size_t) {}, [](char32_t) {});
+    read.consumed += ascii;
+    if (read.invalidAt) {
+        *read.invalidAt += ascii;
+    }
     return read;
 }
 

@@ -128,6 +128,10 @@ Utf8Read ReadUtf8(std::string_view bytes, bool atEnd, Ascii&& ascii, Character&&
 // Appends the characters of the UTF-8 `bytes` to `out`, read as ReadUtf8 reads them.
 Utf8Read AppendUtf8(std::string_view bytes, bool atEnd, Text& out);
 
+// How far the UTF-8 `bytes` are well-formed, read as ReadUtf8 reads them, for a reader that
+// takes the bytes as they are.
+Utf8Read CheckUtf8(std::string_view bytes, bool atEnd);
+
 // Appends `text` to `out` as UTF-8; a lone surrogate becomes U+FFFD.
 void AppendAsUtf8(TextView text, std::string& out);
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "codepage/ascii.h"
+#include "codepage/utf8.h"
 #include "convert/plain_number.h"
 
 namespace glyphora {
@@ -40,6 +41,15 @@ struct AsChar {
     char16_t operator()(Code code) const { return page.Chr(code); }
 };
 
+// A unit of the text that the readers read, UTF-16's or UTF-8's, as its value: every unit
+// above 0x7F belongs to a character other than ASCII, which the readers drop.
+constexpr unsigned ValueOf(char16_t unit) {
+    return unit;
+}
+constexpr unsigned ValueOf(char unit) {
+    return static_cast<unsigned char>(unit);
+}
+
 // Appends what `unitOf` makes of each code of `codes`, one byte each.
 template <typename Unit, typename UnitOf>
 void AppendAs(std::string_view codes, std::basic_string<Unit>& out, UnitOf unitOf) {
@@ -53,9 +63,9 @@ void AppendAs(std::string_view codes, std::basic_string<Unit>& out, UnitOf unitO
 // The numbers separated by blanks, read in one pass, as the filter would keep them: the
 // characters other than digits and blanks are dropped, so they neither end a number nor
 // start one. `state` carries a number over to the next piece of the text.
-template <typename Unit, typename UnitOf>
-void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>& out,
-                    UnitOf unitOf) {
+template <typename In, typename Unit, typename UnitOf>
+void ReadNumberList(std::basic_string_view<In> s, NumberListState& state,
+                    std::basic_string<Unit>& out, UnitOf unitOf) {
     // Each number but the last is followed by a blank.
     out.reserve(out.size() + s.size() / 2 + 1);
     // Gathered in a small buffer and appended in runs, which costs less than one at a time.
@@ -69,25 +79,25 @@ void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>&
         }
     };
     auto [value, inNumber] = state;
-    const char16_t* at = s.data();
-    const char16_t* const end = at + s.size();
+    const In* at = s.data();
+    const In* const end = at + s.size();
     while (at != end) {
         // The common shape, one to three digits and a blank, read in one step between two
         // numbers; anything else takes the step of a single character below.
         if (!inNumber && end - at >= 4) {
-            const unsigned d0 = at[0] - unsigned{u'0'};
-            const unsigned d1 = at[1] - unsigned{u'0'};
-            const unsigned d2 = at[2] - unsigned{u'0'};
+            const unsigned d0 = ValueOf(at[0]) - unsigned{'0'};
+            const unsigned d1 = ValueOf(at[1]) - unsigned{'0'};
+            const unsigned d2 = ValueOf(at[2]) - unsigned{'0'};
             std::size_t length = 0;
             if (d0 <= 9) {
-                if (at[1] == u' ') {
+                if (at[1] == ' ') {
                     value = d0;
                     length = 2;
                 } else if (d1 <= 9) {
-                    if (at[2] == u' ') {
+                    if (at[2] == ' ') {
                         value = d0 * 10 + d1;
                         length = 3;
-                    } else if (d2 <= 9 && at[3] == u' ') {
+                    } else if (d2 <= 9 && at[3] == ' ') {
                         value = d0 * 100 + d1 * 10 + d2;
                         length = 4;
                     }
@@ -100,11 +110,11 @@ void ReadNumberList(TextView s, NumberListState& state, std::basic_string<Unit>&
                 continue;
             }
         }
-        const char16_t c = *at++;
-        if (c >= u'0' && c <= u'9') {
-            value = std::min<unsigned>(value * 10 + (c - u'0'), kMaxCode + 1U);
+        const unsigned c = ValueOf(*at++);
+        if (c >= '0' && c <= '9') {
+            value = std::min<unsigned>(value * 10 + (c - '0'), kMaxCode + 1U);
             inNumber = true;
-        } else if (c == u' ' && inNumber) {
+        } else if (c == ' ' && inNumber) {
             give(value);
             value = 0;
             inNumber = false;
@@ -160,10 +170,12 @@ void EndChrPiece(ChrListState& state, std::basic_string<Unit>& out, UnitOf unitO
 
 // A Chr list read as the filter and the cut at every "chr(" would read it, in one pass.
 // `state` carries a piece and a "chr(" begun over to the next piece of the text.
-template <typename Unit, typename UnitOf>
-void ReadChrList(TextView s, ChrListState& state, std::basic_string<Unit>& out, UnitOf unitOf) {
-    for (const char16_t unit : s) {
-        const char16_t c = unit < kChrListKeeps.size() ? kChrListKeeps[unit] : 0;
+template <typename In, typename Unit, typename UnitOf>
+void ReadChrList(std::basic_string_view<In> s, ChrListState& state, std::basic_string<Unit>& out,
+                 UnitOf unitOf) {
+    for (const In unit : s) {
+        const unsigned value = ValueOf(unit);
+        const char16_t c = value < kChrListKeeps.size() ? kChrListKeeps[value] : 0;
         if (c == 0) {
             continue;
         }
@@ -251,6 +263,16 @@ void CodesDecoder::Feed(TextView piece) {
     }
 }
 
+void CodesDecoder::Feed(std::string_view utf8) {
+    if (form_ != Form::Undecided) {
+        ReadOn(utf8);
+        return;
+    }
+    Text piece;
+    AppendUtf8(utf8, true, piece);
+    Feed(piece);
+}
+
 TextView CodesDecoder::Settle(TextView piece) {
     while (form_ == Form::Undecided && !piece.empty()) {
         const std::size_t blanks = std::min(piece.find_first_not_of(u' '), piece.size());
@@ -284,10 +306,11 @@ void CodesDecoder::Decide(Form form) {
     if (blankAfter_) {
         begun.push_back(u' ');
     }
-    ReadOn(begun);
+    ReadOn(TextView(begun));
 }
 
-void CodesDecoder::ReadOn(TextView piece) {
+template <typename In>
+void CodesDecoder::ReadOn(std::basic_string_view<In> piece) {
     if (form_ == Form::NumberList) {
         ReadNumberList(piece, list_, codes_, AsByte{});
         return;
@@ -298,9 +321,10 @@ void CodesDecoder::ReadOn(TextView piece) {
     GiveAgreed();
 }
 
-void CodesDecoder::NoteEnd(TextView piece) {
-    if (const std::size_t end = piece.find_last_not_of(u' '); end != TextView::npos) {
-        endsInParenthesis_ = piece[end] == u')';
+template <typename In>
+void CodesDecoder::NoteEnd(std::basic_string_view<In> piece) {
+    if (const std::size_t end = piece.find_last_not_of(In{' '}); end != piece.npos) {
+        endsInParenthesis_ = piece[end] == In{')'};
     }
 }
 
@@ -355,7 +379,7 @@ void CodesDecoder::End(TextView last, std::basic_string<Unit>& out, UnitOf unitO
                     SingleNumber(held_, decimalSeparator_, corrected)) {
                 out.push_back(unitOf(*code));
             } else {
-                ReadNumberList(held_, list_, out, unitOf);
+                ReadNumberList(TextView(held_), list_, out, unitOf);
                 EndNumberList(list_, out, unitOf);
             }
             break;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "codepage/code_page.h"
 #include "codepage/text.h"
@@ -63,6 +64,10 @@ class CodesDecoder {
         : page_(page), decimalSeparator_(decimalSeparator) {}
 
     void Feed(TextView piece);
+    // The same, of a piece in well-formed UTF-8. A list's readers keep only ASCII characters,
+    // so once the text is known to be a list its bytes are read as they are; only its
+    // beginning, while it may be a single number, is read as UTF-16.
+    void Feed(std::string_view utf8);
     // The characters decoded so far that were not taken yet.
     Text TakeSymbols();
     // The same as codes, one byte each, put in `into` whose room is kept for the next, so
@@ -95,10 +100,13 @@ class CodesDecoder {
     // what is left of `piece` then.
     TextView Settle(TextView piece);
     void Decide(Form form);
-    // Reads a piece that is not the last, both ways where the text began as a Chr list.
-    void ReadOn(TextView piece);
+    // Reads a piece that is not the last, both ways where the text began as a Chr list; in
+    // UTF-16 units or UTF-8 bytes.
+    template <typename In>
+    void ReadOn(std::basic_string_view<In> piece);
     // Notes whether the last character of `piece` that is not a blank is ")".
-    void NoteEnd(TextView piece);
+    template <typename In>
+    void NoteEnd(std::basic_string_view<In> piece);
     // Moves what the two readings agree on to `codes_`.
     void GiveAgreed();
     // Reads the last piece and appends all the codes not taken yet to `out`, as what `unitOf`

@@ -341,6 +341,54 @@ TEST(LargeInput, InvalidUtf8FarInAndCharactersAcrossChunks) {
     }
 }
 
+std::string Repeated(std::string_view text, std::size_t times) {
+    std::string all;
+    for (std::size_t i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+// Once a text read from standard input is known to be a list, its bytes are read as they
+// are: characters other than ASCII, of every length, among the codes and cut wherever the
+// slices end, drop out as in UTF-16; an ill-formed byte is found at its offset, after the
+// codes before it; and a form that the first slice leaves open is decided in a later one.
+INSTANTIATE_TEST_SUITE_P(
+    ListsAcrossSlices, Runs,
+    testing::Values(Case{"a number list with characters between",
+                         Args({"-d"}, Repeated("72 Ж 105 € 33 😀 ", 15000) + "\n"),
+                         Repeated("Hi!", 15000), "", 0},
+                    Case{"a Chr list with characters between",
+                         Args({"-d"}, Repeated("Chr(72) Ж& Chr(105) € ", 15000) + "Chr(33)\n"),
+                         Repeated("Hi", 15000) + "!", "", 0},
+                    Case{"readings that differ, a Chr list",
+                         Args({"-d"}, Repeated("Chr(72) & Chr(-1) 😀 ", 15000) + "Chr(33)\n"),
+                         Repeated(std::string("H\0", 2), 15000) + "!", "", 0},
+                    Case{"readings that differ, a number list",
+                         Args({"-d"}, Repeated("Chr(72) & Chr(-1) 😀 ", 15000) + "Chr(33) x\n"),
+                         Repeated("H\x01", 15000) + "!", "", 0},
+                    Case{"an ill-formed byte far into a list",
+                         Args({"-d"}, Repeated("72 105 ", 20000) + "\xC0\x80 33"),
+                         Repeated("Hi", 20000), "glyphora: invalid UTF-8 at byte 140000\n", 1},
+                    Case{"a surrogate far into a list",
+                         Args({"-d"}, Repeated("72 Ж 105 ", 20000) + "\xED\xA0\x80"),
+                         Repeated("Hi", 20000), "glyphora: invalid UTF-8 at byte 200000\n", 1},
+                    Case{"a list cut off in a character",
+                         Args({"-d"}, Repeated("72 105 ", 20000) + "\xE2\x82"),
+                         Repeated("Hi", 20000), "glyphora: invalid UTF-8 at byte 140000\n", 1},
+                    Case{"an ill-formed byte far into a Chr list",
+                         Args({"-d"}, Repeated("Chr(72) & ", 20000) + "\xFF"), Repeated("H", 19999),
+                         "glyphora: invalid UTF-8 at byte 200000\n", 1},
+                    Case{"a list after a slice of blanks",
+                         Args({"-d"}, std::string(100000, ' ') + Repeated("72 Ж 105 ", 20000)),
+                         Repeated("Hi", 20000), "", 0},
+                    Case{"a long number after a slice of blanks",
+                         Args({"-d"}, std::string(100000, ' ') + std::string(100000, '7') + " \n"),
+                         "ÿ", "glyphora: 777777777777777777777777… is out of range, read as 255\n",
+                         0},
+                    Case{"a long number and a character",
+                         Args({"-d"}, std::string(100000, '7') + "Ж"), "ÿ", "", 0}));
+
 // 1 MiB of arguments in all, each as long as the system allows one to be.
 TEST(LargeInput, OneMebibyteOfArguments) {
     std::vector<std::string> arguments = {"-e", "--plain"};

@@ -168,9 +168,10 @@ TEST_P(RoundTrip, AllCodesInBothForms) {
 
 INSTANTIATE_TEST_SUITE_P(Supported, RoundTrip, testing::ValuesIn(LocaleCodePages()));
 
-// A code text decodes the same wherever it is cut: DecodeCodes gives the whole text as the
-// last piece, where the end is known and a Chr list is read the one way its end says, while
-// pieces before the last are read both ways until the end says which.
+// A code text decodes the same wherever it is cut, its pieces fed as UTF-16 or UTF-8:
+// DecodeCodes gives the whole text as the last piece, where the end is known and a Chr list
+// is read the one way its end says, while pieces before the last are read both ways until
+// the end says which.
 TEST(CodesDecoder, DecodesPiecesAsTheWhole) {
     const CodePage page = Page("windows-1252");
     const std::vector<Text> texts = {u"",
@@ -200,25 +201,38 @@ TEST(CodesDecoder, DecodesPiecesAsTheWhole) {
                                      u"1 22 333 4444 5 -6 7.5 8x9 10\t11 12 256 999 3",
                                      u"9 99 999 9 99 999 ",
                                      u"ch r(5)",
-                                     u"\n65"};
+                                     u"\n65",
+                                     u"72 Ж 105 € 1😀2 33",
+                                     u"Chr(72) Ж& chr(1😀05) € Chr(3",
+                                     u"Ж65"};
     for (const Text& text : texts) {
         const DecodeResult whole = DecodeCodes(text, page, u'.');
         for (std::size_t size = 1; size <= text.size(); ++size) {
             // The last piece fed, or given with the end.
             for (const std::size_t withEnd : {std::size_t{0}, size}) {
-                CodesDecoder decoder(page, u'.');
-                Text symbols;
-                std::size_t at = 0;
-                for (; at + withEnd < text.size(); at += size) {
-                    decoder.Feed(TextView(text).substr(at, size));
-                    symbols += decoder.TakeSymbols();
+                for (const bool utf8 : {false, true}) {
+                    CodesDecoder decoder(page, u'.');
+                    Text symbols;
+                    std::size_t at = 0;
+                    for (; at + withEnd < text.size(); at += size) {
+                        const TextView piece = TextView(text).substr(at, size);
+                        if (utf8) {
+                            // A surrogate pair that the cut parts is read as two U+FFFD, which a
+                            // list drops as it drops the pair.
+                            decoder.Feed(std::string_view(Utf8(piece)));
+                        } else {
+                            decoder.Feed(piece);
+                        }
+                        symbols += decoder.TakeSymbols();
+                    }
+                    const DecodeResult rest =
+                        decoder.Finish(TextView(text).substr(std::min(at, text.size())));
+                    const std::string cut = Utf8(text) + " by " + std::to_string(size) +
+                                            (withEnd > 0 ? ", the last with the end" : "") +
+                                            (utf8 ? ", as UTF-8" : "");
+                    EXPECT_EQ(symbols + rest.symbols, whole.symbols) << cut;
+                    EXPECT_EQ(rest.corrected, whole.corrected) << cut;
                 }
-                const DecodeResult rest =
-                    decoder.Finish(TextView(text).substr(std::min(at, text.size())));
-                const std::string cut = Utf8(text) + " by " + std::to_string(size) +
-                                        (withEnd > 0 ? ", the last with the end" : "");
-                EXPECT_EQ(symbols + rest.symbols, whole.symbols) << cut;
-                EXPECT_EQ(rest.corrected, whole.corrected) << cut;
             }
         }
     }
