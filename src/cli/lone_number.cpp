@@ -4,7 +4,6 @@
 #include "cli/lone_number.h"
 
 #include <algorithm>
-#include <type_traits>
 
 namespace glyphora::cli {
 namespace {
@@ -25,7 +24,7 @@ template <typename In>
 void LoneNumber::FeedUnits(std::basic_string_view<In> piece) {
     for (const In unit : piece) {
         // A UTF-8 byte above 0x7F, as a UTF-16 unit, is no digit, sign or blank.
-        const char16_t c = static_cast<char16_t>(static_cast<std::make_unsigned_t<In>>(unit));
+        const auto c = static_cast<char16_t>(UnitValue(unit));
         const bool digit = c >= u'0' && c <= u'9';
         if (state_ == State::Other) {
             return;

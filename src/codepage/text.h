@@ -18,6 +18,16 @@ using TextView = std::u16string_view;
 // A position in the single-byte code page.
 using Code = std::uint8_t;
 
+// A unit of UTF-16 text or of UTF-8 bytes as its value. Every unit above 0x7F belongs to a
+// character other than ASCII, so that a reader that keeps only ASCII characters reads either
+// alike.
+constexpr unsigned UnitValue(char16_t unit) {
+    return unit;
+}
+constexpr unsigned UnitValue(char unit) {
+    return static_cast<unsigned char>(unit);
+}
+
 // Reads the character that starts at `pos` and advances `pos` past it.
 constexpr char32_t NextChar(TextView text, std::size_t& pos) {
     const char16_t unit = text[pos++];

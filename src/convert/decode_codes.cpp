@@ -41,15 +41,6 @@ struct AsChar {
     char16_t operator()(Code code) const { return page.Chr(code); }
 };
 
-// A unit of the text that the readers read, UTF-16's or UTF-8's, as its value: every unit
-// above 0x7F belongs to a character other than ASCII, which the readers drop.
-constexpr unsigned ValueOf(char16_t unit) {
-    return unit;
-}
-constexpr unsigned ValueOf(char unit) {
-    return static_cast<unsigned char>(unit);
-}
-
 // Appends what `unitOf` makes of each code of `codes`, one byte each.
 template <typename Unit, typename UnitOf>
 void AppendAs(std::string_view codes, std::basic_string<Unit>& out, UnitOf unitOf) {
@@ -85,9 +76,9 @@ void ReadNumberList(std::basic_string_view<In> s, NumberListState& state,
         // The common shape, one to three digits and a blank, read in one step between two
         // numbers; anything else takes the step of a single character below.
         if (!inNumber && end - at >= 4) {
-            const unsigned d0 = ValueOf(at[0]) - unsigned{'0'};
-            const unsigned d1 = ValueOf(at[1]) - unsigned{'0'};
-            const unsigned d2 = ValueOf(at[2]) - unsigned{'0'};
+            const unsigned d0 = UnitValue(at[0]) - unsigned{'0'};
+            const unsigned d1 = UnitValue(at[1]) - unsigned{'0'};
+            const unsigned d2 = UnitValue(at[2]) - unsigned{'0'};
             std::size_t length = 0;
             if (d0 <= 9) {
                 if (at[1] == ' ') {
@@ -110,7 +101,7 @@ void ReadNumberList(std::basic_string_view<In> s, NumberListState& state,
                 continue;
             }
         }
-        const unsigned c = ValueOf(*at++);
+        const unsigned c = UnitValue(*at++);
         if (c >= '0' && c <= '9') {
             value = std::min<unsigned>(value * 10 + (c - '0'), kMaxCode + 1U);
             inNumber = true;
@@ -174,7 +165,7 @@ template <typename In, typename Unit, typename UnitOf>
 void ReadChrList(std::basic_string_view<In> s, ChrListState& state, std::basic_string<Unit>& out,
                  UnitOf unitOf) {
     for (const In unit : s) {
-        const unsigned value = ValueOf(unit);
+        const unsigned value = UnitValue(unit);
         const char16_t c = value < kChrListKeeps.size() ? kChrListKeeps[value] : 0;
         if (c == 0) {
             continue;
